@@ -21,11 +21,22 @@ struct Cell {
     std::uint8_t attr = 0x07; // foreground in the low nibble, background in the high one
 };
 
+// The 64 colours of the EGA palette: index bits r g b R G B from the highest,
+// lower case a third of full intensity, upper case two thirds.
+std::uint32_t egaColor(int index); // 0x00RRGGBB; black outside 0..63
+// The EGA colour each of the 16 attributes starts with.
+inline constexpr std::array<int, 16> standardPalette{0,  1,  2,  3,  4,  5,  20, 7,
+                                                     56, 57, 58, 59, 60, 61, 62, 63};
+
 class ScreenModel {
 public:
     ScreenModel(); // 80x25 text screen, page 0, colours 7 on 0, standard palette
 
-    // Returns true when the mode (or page) actually changed.
+    // Returns true when the mode (or page) actually changed.  Another text
+    // page within the text screen is shown and written from then on, with
+    // its cells and cursor as they were left; any other change clears every
+    // page and resets cursor, colours and palette.  A text page outside 0..3
+    // changes nothing (false).
     bool selectScreen(ScreenMode mode, int page);
     ScreenMode mode() const { return mode_; }
     int page() const { return page_; }
@@ -35,6 +46,9 @@ public:
     int pixelHeight() const; // 400 (text), 350 or 480
     int cellHeight() const;  // 16 (text), 14 or 16
 
+    // Values outside the mode's range (foreground 0..15; background 0..7 in
+    // text, an EGA index 0..63 in Graphics350) are ignored.  Graphics480
+    // ignores the background: glyph backgrounds are pixel 0 there.
     void setColor(int foreground);
     void setColors(int foreground, int background);
     int foreground() const { return fg_; }
@@ -43,12 +57,16 @@ public:
     bool setPalette(int attribute, long value);
 
     void clear();
-    void setCursor(int row, int column);
+    void setCursor(int row, int column); // clamped into the grid
     int cursorRow() const { return row_; }
     int cursorColumn() const { return col_; }
 
     // One print item with the wrap rule; then the cursor stands after it.
+    // Every byte is a glyph.
     void printItem(std::string_view cp437);
+    // Column 1 of the next row.  On the scroll area's last row the area
+    // scrolls; on the bottom row (25 or 30, which never scrolls) the scroll
+    // area scrolls too and the cursor goes to its last row.
     void endLine();
     // One character at the cursor, advancing (used by line input's echo).
     void putChar(std::uint8_t ch);
@@ -62,8 +80,13 @@ public:
     void drawBox(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern);
     void fillBox(int x1, int y1, int x2, int y2, int color);
     void floodFill(int x, int y, int color, int border);
+    // Counter-clockwise from startAngle to endAngle (wrapping through 0 when
+    // the end is the smaller); the centre becomes the current point.
     void drawArc(double cx, double cy, double radius, int color, double startAngle,
                  double endAngle, double aspect);
+    // "u", "d", "l", "r" (and the diagonals "e", "f", "g", "h"), each with
+    // an optional count; "b" before one moves without drawing, "n" draws and
+    // comes back.  Blanks, semicolons and unknown letters are skipped.
     void drawTurtle(std::string_view path);
 
     // Reading back.
@@ -82,7 +105,35 @@ public:
     ScreenModel(const ScreenModel&) = default;
     ScreenModel& operator=(const ScreenModel&) = default;
 
+    bool cursorPending() const { return pendingWrap_; } // after a text that ended at column 80
+    int currentX() const { return lastX_; }
+    int currentY() const { return lastY_; }
+    int turtleColor() const { return turtleColor_; }
+
 private:
+    int scrollBottom() const { return rows() - 1; }
+    bool graphics() const { return mode_ != ScreenMode::Text; }
+    std::vector<Cell>& grid() { return pages_[graphics() ? 0 : page_]; }
+    const std::vector<Cell>& grid() const { return pages_[graphics() ? 0 : page_]; }
+    void reset(ScreenMode mode, int page);
+    void writeCell(int row, int column, std::uint8_t ch);
+    void paintCell(int row, int column, std::uint8_t ch);
+    void writeAtCursor(std::uint8_t ch);
+    void newLine();
+    void scrollUp();
+    void plot(int x, int y, int color) {
+        if (x >= 0 && y >= 0 && x < 640 && y < pixelHeight())
+            pixels_[static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(color);
+    }
+    int resolveColor(int color) const;
+    // Draws the line with the dash pattern starting at `phase` (0 = bit 15);
+    // returns the phase after its last pixel.
+    int strokeLine(long long x1, long long y1, long long x2, long long y2, int color,
+                   std::uint16_t pattern, int phase);
+
+    std::array<int, 4> pageRow_{1, 1, 1, 1}, pageCol_{1, 1, 1, 1}; // each text page keeps its cursor
+
     ScreenMode mode_ = ScreenMode::Text;
     int page_ = 0;
     int fg_ = 7, bg_ = 0;

@@ -39,8 +39,12 @@ public:
     bool atEnd();
 
 private:
+    bool usable(bool forReading); // raises 52 or 54 when not
+    void writeBytes(const std::string& bytes);
+
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    bool reading_ = false;
 };
 
 // Resolves a drive path to a host path under the drive root: letters, folder
