@@ -1,0 +1,33 @@
+#include "common/line_items.h"
+
+#include "common/numbers.h"
+
+#include "platform/screen.h"
+
+namespace common {
+
+LineItem textItem(std::string_view text) { return {LineItem::Kind::Text, std::string(text), 0, 0}; }
+
+LineItem numberItem(float value) { return {LineItem::Kind::Number, {}, value, 0}; }
+
+LineItem hundredthsItem(double value) { return numberItem(hundredthsRound(value)); }
+
+LineItem hundredthsCutItem(double value) { return numberItem(hundredthsCut(value)); }
+
+LineItem wholeItem(double value) { return {LineItem::Kind::Whole, {}, 0, value}; }
+
+std::string lineText(const LineItems& items) {
+    std::string line;
+    for (const LineItem& item : items) {
+        switch (item.kind) {
+        case LineItem::Kind::Text: line += item.text; break;
+        case LineItem::Kind::Number: line += platform::numberText(item.number) + " "; break;
+        case LineItem::Kind::Whole:
+            line += platform::numberText(static_cast<float>(wholeRound(item.whole))) + " ";
+            break;
+        }
+    }
+    return line;
+}
+
+} // namespace common

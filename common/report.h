@@ -1,0 +1,63 @@
+// The report file: a table of lines written under C:\KORVEN\, each line
+// handed to the file system when written, the file closed when the report
+// ends (before the hand-over to the menu).  Plus the header, the named lines
+// that recur in the reports of the suite and the closing signature.
+#pragma once
+
+#include "common/line_items.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+using ReportLine = LineItems; // an empty line is a blank line
+
+struct Report {
+    std::string path; // e.g. "C:\\KORVEN\\PORTICO DE SECCION CONSTANTE PERFILES .TXT"
+    std::vector<ReportLine> lines;
+    int openBlock = 3502; // block of the opening (FENDIKRA and HULVRAKE 3503)
+};
+
+// Opens the path for writing (created or cut to 0), writes every line (items
+// then CR LF) and closes the file.  After a failed opening that the user
+// goes on from, each line raises "Bad file name or number" once.
+void writeReport(const Report& report);
+
+// Appends `more` to `lines`.
+void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& more);
+
+// Report lines 1-16: four blank lines, the title and a blank line, project,
+// date and time (read now), blank, "   VALORES DE DISEÑO", blank, the snow
+// load CN/SEP (hundredths), snow weight, snow height HN*100, wind speed, blank.
+std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
+                                     float SEP, float PE, float HN, float VV);
+
+// Named lines of the report body (texts begin with three blanks).
+std::vector<ReportLine> structuralDataHeading();          // "   DATOS ESTRUCTURALES" and a blank line
+ReportLine spanLine(float L);                              // "   LUZ DEL PORTICO:", L, " m"
+ReportLine depthLine(float HP);                            // "   PERALTE DEL PORTICO:", HP, " cm"
+ReportLine weldSpacingLine(float LO);                      // "   SEPARACION DE PUNTOS SOLDADOS:", LO, " cm."
+ReportLine latticeAngleLine(float ANR, float PI);          // whole ANR*180/PI, " Grados"
+ReportLine topChordLine(const std::string& uName);        // "   CORDON SUPERIOR PERFIL U ", E$(Z1)
+ReportLine bottomChordLine(const std::string& uName);     // "   CORDON INFERIOR PERFIL U ", E$(Z3)
+ReportLine latticeLine(const std::string& cName);         // "   RETICULADO PERFIL C      ", D$(Z2)
+ReportLine columnDataHeading();                            // "   DATOS DE LAS COLUMNAS:"
+ReportLine columnChordLine(const std::string& uName);     // "   CORDONES PERFIL U ", E$(MAYOR)
+ReportLine columnLatticeLine(const std::string& cName);   // "   RETICULADO PERFIL C ", D$(Z2)
+ReportLine yieldStressLine(float FY);                      // "   TENSION DE FLUENCIA DEL MATERIAL: ", FY, " Kgf / cm2"
+ReportLine allowableCompressionLine(float SADMC);          // whole SADMC, "Kgf/cm2"
+ReportLine allowableTensionLine(float SADMT);              // whole SADMT, "Kgf/cm2"
+ReportLine baseMomentLine(float M1);                       // "   MOMENTO MAXIMO EN LA BASE:", M1, "Kgf m"
+ReportLine baseShearLine(float H1);                        // "   FUERZA CORTANTE MAXIMA EN LA BASE:", H1, "Kgf"
+ReportLine verticalReactionLine(float V1);                 // "   REACCION VERTICAL EN LA BASE:", V1, "Kgf"
+ReportLine geometricDataHeading();                         // "   DATOS GEOMETRICOS"
+// The three length totals of the portal frames (rafters F with 10 % added,
+// columns H, NARCOS frames).
+std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS);
+// Report lines 48-52: three blank lines, a blank line, 50 blanks and
+// "ENCARGADO O RESPONSABLE".
+std::vector<ReportLine> reportClosing();
+
+} // namespace common

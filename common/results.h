@@ -1,0 +1,41 @@
+// The results screen: the framed 640x350 screen (blocks 791-797), the
+// calculator's result lines, and the two S/N questions.
+#pragma once
+
+#include "common/line_items.h"
+
+#include <vector>
+
+namespace common {
+
+struct ResultLine {
+    int row = 0;
+    LineItems items;
+    int column = 8; // 15 in the purlin programs
+};
+
+struct ResultsScreen {
+    std::vector<ResultLine> lines;
+    int questionRow = 20; // the print question stands on the row below
+    int questionColumn = 8;
+};
+
+enum class ResultsAnswer { Redimension, Print, Leave };
+
+// Blocks 791-797: graphics 640x350, colours 7 on 1, cleared; the double
+// border and the inner box point by point; the flood fill in 8; time,
+// "RESULTADOS" and date on row 1.
+void drawResultsFrame();
+
+// Each line at its row and column, its items, a line end.
+void printResultLines(const std::vector<ResultLine>& lines);
+
+// "QUIERES REDIMENSIONAR? S/N" at (row, column), answer at column 45: "N"
+// goes on to "QUIERES IMPRIMIR? S/N" on the next row, anything else is
+// Redimension; there "S" is Print and anything else Leave.
+ResultsAnswer askResultsQuestions(int row, int column = 8);
+
+// All three: frame, lines, questions.
+ResultsAnswer showResults(const ResultsScreen& screen);
+
+} // namespace common

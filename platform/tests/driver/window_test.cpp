@@ -1,0 +1,158 @@
+// The tiny program in a real window under Xvfb, typed into with xdotool:
+// characters, Enter, a mode change that resizes the window, the end.
+#include "child_run.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <optional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace runtime_test;
+using namespace std::chrono_literals;
+
+// An Xvfb server on a display it picks itself (-displayfd).
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        server_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen",
+                                                 "0", "800x600x24"},
+                        std::map<std::string, std::string>{}, fs::path{}, fds[1]);
+        close(fds[1]);
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until && number.find('\n') == std::string::npos) {
+            if (poll(&ready, 1, 100) <= 0) continue;
+            char buffer[16];
+            const ssize_t got = read(fds[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            number.append(buffer, static_cast<std::size_t>(got));
+        }
+        close(fds[0]);
+        if (number.find('\n') != std::string::npos) name_ = ":" + number.substr(0, number.find('\n'));
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    std::optional<Child> server_;
+    std::string name_;
+};
+
+class WindowRun : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!onPath("Xvfb") || !onPath("xdotool") || access("/usr/bin/Xvfb", X_OK) != 0)
+            GTEST_SKIP() << "Xvfb or xdotool missing";
+        display = std::make_unique<VirtualDisplay>();
+        if (display->name().empty()) GTEST_SKIP() << "no free display for Xvfb";
+    }
+
+    std::unique_ptr<Child> start() {
+        return std::make_unique<Child>(std::getenv("RT_STRACE") ? std::vector<std::string>{"/usr/bin/strace", "-f", "-tt", "-o", "/tmp/rtdbg/st.txt", drive.program("TINYTEST").string()} : std::vector<std::string>{drive.program("TINYTEST").string()},
+                                       std::map<std::string, std::string>{{"DISPLAY", display->name()},
+                                                                          {"QUELTARO_HEADLESS", ""},
+                                                                          {"QUELTARO_SCREEN", ""},
+                                                                          {"SDL_AUDIODRIVER", "dummy"},
+                                                                          {"QUELTARO_C", drive.drive().string()}});
+    }
+
+    std::string xdotool(std::vector<std::string> args, bool& ok) {
+        args.insert(args.begin(), "xdotool");
+        std::vector<std::string> argv{"/usr/bin/env", "DISPLAY=" + display->name()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return capture(argv, 10s, ok);
+    }
+
+    std::string findWindow() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            bool ok = false;
+            std::string id = xdotool({"search", "--onlyvisible", "--name", "^TINYTEST$"}, ok);
+            if (ok && !id.empty()) {
+                std::this_thread::sleep_for(300ms); // until the window takes input
+                return id.substr(0, id.find('\n'));
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return "";
+    }
+
+    void keys(const std::string& window, std::vector<std::string> names, bool last = false) {
+        std::vector<std::string> args{"key", "--window", window, "--delay", "20"};
+        args.insert(args.end(), names.begin(), names.end());
+        bool ok = false;
+        const std::string out = xdotool(args, ok);
+        // A key that ends the program leaves xdotool no window for its release.
+        if (!last) EXPECT_TRUE(ok) << out;
+    }
+
+    // Waits until `file` holds `content`.
+    std::string waitForFile(const fs::path& file, const std::string& content) {
+        std::string found;
+        for (int attempt = 0; attempt < 200 && found != content; ++attempt) {
+            std::this_thread::sleep_for(25ms);
+            found = readFile(file);
+        }
+        return found;
+    }
+
+    std::unique_ptr<VirtualDisplay> display;
+    TinyDrive drive;
+};
+
+TEST_F(WindowRun, TypedKeysReachTheProgramAndQEndsIt) {
+    auto child = start();
+    const std::string window = findWindow();
+    ASSERT_FALSE(window.empty());
+
+    bool ok = false;
+    const std::string geometry = xdotool({"getwindowgeometry", window}, ok);
+    EXPECT_NE(geometry.find("640x400"), std::string::npos) << geometry;
+
+    // A line of text through the window's key path, written by "w".
+    keys(window, {"t", "H", "o", "l", "a", "comma", "BackSpace", "space", "x", "Return", "w"});
+    EXPECT_EQ(waitForFile(drive.drive() / "KORVEN" / "TINY.TXT", "Hola x\r\n"), "Hola x\r\n");
+
+    // The graphics screen resizes the window from the main thread.
+    keys(window, {"g"});
+    std::string resized;
+    for (int attempt = 0; attempt < 100 && resized.find("640x350") == std::string::npos; ++attempt) {
+        std::this_thread::sleep_for(20ms);
+        resized = xdotool({"getwindowgeometry", window}, ok);
+    }
+    EXPECT_NE(resized.find("640x350"), std::string::npos) << resized;
+
+    // A number typed after the change, then the end.
+    keys(window, {"n", "minus", "2", "period", "5", "Return", "w"});
+    EXPECT_EQ(waitForFile(drive.drive() / "KORVEN" / "TINY.TXT", "=-2.5\r\n"), "=-2.5\r\n");
+    keys(window, {"q"}, true);
+    int status = -1;
+    ASSERT_TRUE(child->wait(5s, status));
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(WindowRun, EndPromptTakesAnyKey) {
+    auto child = start();
+    const std::string window = findWindow();
+    ASSERT_FALSE(window.empty());
+    {
+        int early = -1;
+        ASSERT_FALSE(child->wait(0ms, early)) << "ended early with " << early;
+    }
+    keys(window, {"e"});
+    std::this_thread::sleep_for(200ms);
+    int status = -1;
+    EXPECT_FALSE(child->wait(0ms, status)); // waits for the key
+    keys(window, {"F5"}, true);
+    ASSERT_TRUE(child->wait(5s, status));
+    EXPECT_EQ(status, 0);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// FENDIKRA's own parts on the shared calculator frame: its screen, its
+// computation chain, its result lines and its report lines.
+#include "fendikra.h"
+
+#include "common/loads.h"
+#include "common/member_design.h"
+#include "common/portal_entry.h"
+
+#include <cmath>
+
+namespace fendikra {
+
+using common::hundredthsItem;
+using common::numberItem;
+using common::textItem;
+
+namespace {
+int row(float r) { return static_cast<int>(r); }
+
+// The knee haunch: the depth that carries |M2| with the chord force CO (m),
+// worked out once in double.
+double kneeDepth(const Fendikra& v) { return std::abs(double(v.M2)) / v.CO; }
+// How far below the column-to-rafter joint that depth is measured.
+double kneeDrop(const Fendikra& v) {
+    return kneeDepth(v) * std::sin(double(v.PI) / 2 - double(v.AL) * v.PI / 180);
+}
+double ridgeDepth(const Fendikra& v) { return std::abs(double(v.M3)) / v.CO; }
+double columnBase(const Fendikra& v) { return kneeDepth(v) / 1.5; }
+} // namespace
+
+common::DataEntryScreen dataEntryScreen(Fendikra& v) { return common::portalEntryScreen(v, title); }
+
+void computationPass(Fendikra& v) {
+    haunchCoefficients(v); // 107
+    common::LoadSteps steps;
+    steps.geometry = [&v](common::PortalVariables& p) {
+        common::roofGeometry(p); // 110
+        haunchSums(v);           // 115
+    };
+    common::snowAndWindLoads(v, steps);                      // 110-250
+    haunchedFrameAnalysis(v);                                // 270-410
+    common::loadProfileCatalogue(v.catalogue, v.table);      // 427-486
+    common::designMembers(v, v.catalogue, {}, areaFactor);   // 540-583
+}
+
+common::ResultsScreen resultsScreen(Fendikra& v) {
+    const auto& E = v.catalogue.E;
+    const auto& D = v.catalogue.D;
+    v.MAYOR = common::largerChord(v.Z1, v.Z3); // block 841
+    common::ResultsScreen screen;
+    screen.questionRow = 19;
+    screen.lines = {
+        {4, {textItem("PERALTE DEL PORTICO:"), numberItem(v.HP), textItem("cm A:"),
+             hundredthsItem(std::abs(double(v.X2))), textItem("m HORIZONTALES UNION VIGA-COL")}},
+        {5, {textItem("SEPARACION DE PUNTOS SOLDADOS:"), numberItem(v.LO), textItem("cm")}},
+        {6, {textItem("CORDON SUPERIOR PERFIL U "), textItem(E[row(v.Z1)])}},
+        {7, {textItem("CORDON INFERIOR PERFIL U "), textItem(E[row(v.Z3)])}},
+        {8, {textItem("RETICULADO PERFIL C      "), textItem(D[row(v.Z2)])}},
+        {9, {textItem("ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])}},
+        {10, {textItem("ADOPTAR"), hundredthsItem(kneeDepth(v)), textItem("m HORIZONTAL A"),
+              hundredthsItem(kneeDrop(v)), textItem(" m DEBAJO DE UNION COL-VIGA")}},
+        {11, {textItem("PERALTE EN CUMBRERA:"), hundredthsItem(ridgeDepth(v)), textItem("m")}},
+        {12, {textItem("DATOS DE LAS COLUMNAS:")}},
+        {13, {textItem("COLUMNA DE"), hundredthsItem(columnBase(v)), textItem("m DE BASE")}},
+        {14, {textItem("CORDONES PERFIL U "), textItem(E[row(v.MAYOR)])}},
+        {15, {textItem("RETICULADO PERFIL C "), textItem(D[row(v.Z2)])}},
+    };
+    return screen;
+}
+
+std::vector<common::ReportLine> reportLines(const Fendikra& v) {
+    const auto& E = v.catalogue.E;
+    const auto& D = v.catalogue.D;
+    auto lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
+    common::appendLines(lines, common::structuralDataHeading());
+    common::appendLines(lines, {
+        common::spanLine(v.L),
+        {textItem("   PERALTE DEL PORTICO:"), numberItem(v.HP), textItem("cm A:"),
+         hundredthsItem(std::abs(double(v.X2))), textItem("m HORIZONTALES UNION VIGA-COL")},
+        common::weldSpacingLine(v.LO),
+        common::latticeAngleLine(v.ANR, v.PI),
+        common::topChordLine(E[row(v.Z1)]),
+        common::bottomChordLine(E[row(v.Z3)]),
+        common::latticeLine(D[row(v.Z2)]),
+        {textItem("   ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])},
+        {textItem("   ADOPTAR"), hundredthsItem(kneeDepth(v)), textItem("m HORIZONTAL A"),
+         hundredthsItem(kneeDrop(v)), textItem(" m DEBAJO DE UNION COL-VIGA")},
+        {textItem("   PERALTE EN CUMBRERA:"), hundredthsItem(ridgeDepth(v)), textItem("m")},
+        {},
+        common::columnDataHeading(),
+        {textItem("   COLUMNA DE"), hundredthsItem(columnBase(v)), textItem("m DE BASE")},
+        common::columnChordLine(E[row(v.MAYOR)]),
+        common::columnLatticeLine(D[row(v.Z2)]),
+        common::yieldStressLine(v.FY),
+        common::allowableCompressionLine(v.SADMC),
+        common::allowableTensionLine(v.SADMT),
+        {},
+        common::baseMomentLine(v.M1),
+        common::baseShearLine(v.H1),
+        common::verticalReactionLine(v.V1),
+        {},
+        common::geometricDataHeading(),
+    });
+    common::appendLines(lines, common::lengthTotalLines(v.F, v.H, v.NARCOS));
+    common::appendLines(lines, common::reportClosing());
+    return lines;
+}
+
+common::Calculator calculator(Fendikra& v) {
+    common::Calculator c;
+    c.structuresQuestion = structuresQuestion;
+    c.table = &v.table;
+    c.screen = dataEntryScreen(v);
+    c.computationPass = [&v] { computationPass(v); };
+    c.results = [&v] { return resultsScreen(v); };
+    c.report = [&v] { return common::Report{reportPath, reportLines(v), 3503}; };
+    c.reportEndBlock = 4199;
+    return c;
+}
+
+} // namespace fendikra

@@ -1,0 +1,133 @@
+// HULVRAKE's own parts on the shared calculator frame: its screen and
+// gates, its computation chain, its result lines and its report lines.
+#include "hulvrake.h"
+
+#include "common/loads.h"
+#include "common/member_design.h"
+#include "common/portal_entry.h"
+
+#include <vector>
+
+namespace hulvrake {
+
+using common::hundredthsCutItem;
+using common::nameTest;
+using common::numberItem;
+using common::textItem;
+
+namespace {
+int row(float r) { return static_cast<int>(r); }
+constexpr int hpRow = 13; // the depth's row on the other portal frames' screen
+} // namespace
+
+common::DataEntryScreen dataEntryScreen(Hulvrake& v) {
+    // The portal frames' screen with its differences: own title and labels
+    // of L and AL, no HP row (the depth follows from the span) and the rows
+    // below it one higher.
+    common::DataEntryScreen screen = common::portalEntryScreen(v, title);
+    std::erase_if(screen.rows, [](const common::EntryRow& r) { return r.name == "HP"; });
+    for (common::EntryRow& r : screen.rows) {
+        if (r.name == "L") r.text = "   LUZ DEL PORTICO (MAXIMO 60 m.)      ............(m)        L =        ";
+        if (r.name == "AL") r.text = "   1ra PENDIENTE DE (SOLO 30º) SE ASUME 14º 2da....(grados)  AL =        ";
+        if (r.row > hpRow) --r.row;
+    }
+    // While L is above 60 only "S" and "L" are taken; then, while AL is not
+    // 30, only "S", "L" and "AL".
+    screen.chain = {
+        nameTest("L"),
+        common::gate([&v] { return v.L > largestSpan; }),
+        nameTest("AL"),
+        common::gate([&v] { return v.AL > onlySlope || v.AL < onlySlope; }),
+        nameTest("H"),  nameTest("PV"), nameTest("PMC"), nameTest("SEP"), nameTest("NV"),
+        nameTest("LO"), nameTest("FY"), nameTest("PP"),  nameTest("PE"),  nameTest("HN"),
+        nameTest("VV"),
+    };
+    // The depth is no input; PE, HN and VV may be 0.
+    screen.zeroChecks = {&v.L, &v.H, &v.PV, &v.PMC, &v.SEP, &v.NV, &v.LO, &v.FY, &v.PP};
+    screen.promptRow = 21;
+    screen.restoreTableOnEntry = true;
+    return screen;
+}
+
+void computationPass(Hulvrake& v) {
+    common::LoadSteps steps;
+    steps.geometry = [&v](common::PortalVariables&) { twoSlopeGeometry(v); }; // 110
+    steps.windwardCoefficient = windwardCoefficient;                          // 130
+    steps.afterSpanLoad = latticeGeometry;                                    // 250
+    common::snowAndWindLoads(v, steps);                                 // 110-250
+    twoSlopeFrameAnalysis(v);                                           // 270-371
+    common::loadProfileCatalogue(v.catalogue, v.table);                 // 427-486
+    common::designMembers(v, v.catalogue, sizingRules, areaFactor);     // 540-583
+}
+
+common::ResultsScreen resultsScreen(Hulvrake& v) {
+    const auto& E = v.catalogue.E;
+    const auto& D = v.catalogue.D;
+    v.MAYOR = common::largerChord(v.Z1, v.Z3); // block 841
+    common::ResultsScreen screen;
+    screen.questionRow = 19;
+    screen.lines = {
+        {4, {textItem("PERALTE CENTRAL (EN CUMBRERA) DEL PORTICO:"), hundredthsCutItem(v.HP), textItem("m")}},
+        {5, {textItem("SEPARACION DE PUNTOS SOLDADOS(RETICULADO):"), numberItem(v.LO), textItem("cm")}},
+        {6, {textItem("CORDON SUPERIOR PERFIL U "), textItem(E[row(v.Z1)])}},
+        {7, {textItem("CORDON INFERIOR PERFIL U "), textItem(E[row(v.Z3)])}},
+        {8, {textItem("RETICULADO PERFIL C      "), textItem(D[row(v.Z2)])}},
+        {9, {textItem("ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])}},
+        {10, {textItem("CORDON INFERIOR ARCO DE DIRECTRIZ CIRCULAR RADIO:"), numberItem(v.L), textItem(" m")}},
+        {11, {textItem("ANGULO 1ra CAIDA: 30º, 2DA CAIDA: 14º")}},
+        {12, {textItem("DATOS DE LAS COLUMNAS:")}},
+        {13, {textItem("ANCHO DE COLUMNA EN LA UNION DINTEL:"), hundredthsCutItem(v.ANCOL), textItem(" m")}},
+        {14, {textItem("BASE DE COLUMNA:"), numberItem(v.BACOL), textItem(" m")}},
+        {15, {textItem("CORDONES PERFIL U "), textItem(E[row(v.MAYOR)])}},
+        {16, {textItem("RETICULADO PERFIL C "), textItem(D[row(v.Z2)])}},
+    };
+    return screen;
+}
+
+std::vector<common::ReportLine> reportLines(const Hulvrake& v) {
+    const auto& E = v.catalogue.E;
+    const auto& D = v.catalogue.D;
+    auto lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
+    common::appendLines(lines, common::structuralDataHeading());
+    common::appendLines(lines, {
+        common::spanLine(v.L),
+        {textItem("   PERALTE CENTRAL (EN CUMBRERA) DEL PORTICO:"), hundredthsCutItem(v.HP), textItem("m")},
+        common::weldSpacingLine(v.LO),
+        common::latticeAngleLine(v.ANR, v.PI),
+        common::topChordLine(E[row(v.Z1)]),
+        common::bottomChordLine(E[row(v.Z3)]),
+        common::latticeLine(D[row(v.Z2)]),
+        {textItem("   ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])},
+        {textItem("   ADOPTAR"), numberItem(v.ANCOL), textItem("m HORIZONTAL A UNION COLUMNA-VIGA")},
+        {},
+        common::columnDataHeading(),
+        {},
+        {textItem("   COLUMNA DE"), numberItem(v.BACOL), textItem("m DE BASE")},
+        common::columnChordLine(E[row(v.MAYOR)]),
+        common::columnLatticeLine(D[row(v.Z2)]),
+        common::yieldStressLine(v.FY),
+        common::allowableCompressionLine(v.SADMC),
+        common::allowableTensionLine(v.SADMT),
+        common::baseMomentLine(v.M1),
+        common::baseShearLine(v.H1),
+        common::verticalReactionLine(v.V1),
+        {},
+        common::geometricDataHeading(),
+    });
+    common::appendLines(lines, common::lengthTotalLines(v.F, v.H, v.NARCOS));
+    common::appendLines(lines, common::reportClosing());
+    return lines;
+}
+
+common::Calculator calculator(Hulvrake& v) {
+    common::Calculator c;
+    c.structuresQuestion = structuresQuestion;
+    c.table = &v.table;
+    c.screen = dataEntryScreen(v);
+    c.computationPass = [&v] { computationPass(v); };
+    c.results = [&v] { return resultsScreen(v); };
+    c.report = [&v] { return common::Report{reportPath, reportLines(v), 3503}; };
+    return c;
+}
+
+} // namespace hulvrake

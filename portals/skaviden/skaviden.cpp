@@ -1,0 +1,34 @@
+#include "portals/skaviden/skaviden.h"
+
+#include "common/loads.h"
+#include "common/portal_entry.h"
+#include "portals/skaviden/girder_forces.h"
+#include "portals/skaviden/member_design.h"
+#include "portals/skaviden/report_lines.h"
+#include "portals/skaviden/result_lines.h"
+
+namespace skaviden {
+
+common::DataEntryScreen dataEntryScreen(Skaviden& v) { return common::portalEntryScreen(v, entryTitle); }
+
+void computationPass(Skaviden& v)
+{
+    common::snowAndWindLoads(v);               // 110-250
+    frameAnalysis(v);                          // 270-425
+    common::loadRoundBarTable(v.bars, v.table); // 430-520
+    designMembers(v);                          // 530-580
+}
+
+common::Calculator calculator(Skaviden& v)
+{
+    common::Calculator c;
+    c.structuresQuestion = structuresQuestion;
+    c.table = &v.table;
+    c.screen = dataEntryScreen(v);
+    c.computationPass = [&v] { computationPass(v); };
+    c.results = [&v] { return resultsScreen(v); };
+    c.report = [&v] { return report(v); };
+    return c;
+}
+
+} // namespace skaviden

@@ -1,0 +1,196 @@
+#include "common/line_items.h"
+#include "common/stop.h"
+#include "portals/skaviden/girder_forces.h"
+#include "portals/skaviden/member_design.h"
+#include "portals/skaviden/report_lines.h"
+#include "portals/skaviden/result_lines.h"
+#include "portals/skaviden/skaviden.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace skaviden {
+namespace {
+
+// The worked case: L = 20, AL = 15, PV = 30, PMC = 10, SEP = 5, NV = 10,
+// PP = 15, PE = 150, HN = 0.5, VV = 100, H = 6, LO = 40, HP = 60, FY = 2400.
+void workedCase(Skaviden& v, float HP = 60)
+{
+    v.L = 20, v.AL = 15, v.H = 6, v.PV = 30, v.PMC = 10, v.SEP = 5, v.NV = 10;
+    v.LO = 40, v.HP = HP, v.FY = 2400, v.PP = 15, v.PE = 150, v.HN = 0.5f, v.VV = 100;
+    v.projectName = "NAVE 1";
+    v.NARCOS = 3;
+}
+
+std::optional<common::StopMessage> pass(Skaviden& v)
+{
+    try {
+        computationPass(v);
+    } catch (const common::StopPass& stop) {
+        return stop.message;
+    }
+    return std::nullopt;
+}
+
+// Blocks 400-410 halve the chord and lattice forces of the gable frame:
+// MX2 = 7854.78223 and VMAX = 3467.93042 for the worked case.
+//   ANR = atan(2*60/40) = 1.24904573 (72 degrees)
+//   CO = 7854.78223/(2*60)*100 = 6545.65186
+//   COR = 3467.93042/(2*sin(ANR)) = 1827.75989
+//   TR = CO - 3467.93042/tan(ANR) = 5389.6748 (the shear term is whole)
+//   LOR = sqrt(60^2 + 20^2) = 63.2455521
+TEST(Skaviden, GirderForcesAreSharedByTwoChordsAndTwoLatticePlanes)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    EXPECT_EQ(v.MX2, 7854.78223f);
+    EXPECT_EQ(v.VMAX, 3467.93042f);
+    EXPECT_EQ(v.ANR, 1.24904573f);
+    EXPECT_EQ(v.CO, 6545.65186f);
+    EXPECT_EQ(v.COR, 1827.75989f);
+    EXPECT_EQ(v.TR, 5389.6748f);
+    EXPECT_EQ(v.LOR, 63.2455521f);
+    EXPECT_EQ(v.XMAX, 1.73219466f);
+    EXPECT_EQ(v.Y1, 1.23289359f);
+    EXPECT_EQ(v.Y1A, 4.18669891f);
+}
+
+// Member design of the worked case, K = 12.5664, I = A^2/(4*PI):
+//   top chords: P = 6545.65186, LON = 20, IMIN = 0.04*(6.54565186*1.69) =
+//   0.442486078; row 6 (0.646366477) fits; LA = 41.9964905; SADM =
+//   1260.38257; ACS = 0.04*((1260.38257-592)/1260.38257*12.5664) +
+//   6545.65186*1.71/2400 = 4.930336, shown as 25.05 mm;
+//   lattice: P = 1827.75989, LON = 63.2455521, IMIN = 1.23556566; row 7
+//   (2.04310608); LA = 63.2455521/sqrt(2.04310608/5.067) = 99.6001434, a
+//   short column; AR = 1.35667706, shown as 13.14 mm;
+//   bottom chords: AT = 5389.6748/1403.50879 = 3.8401432, row 7, 5.067.
+TEST(Skaviden, MembersKeepTheirComputedAreas)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    EXPECT_EQ(v.K, 12.5664f);
+    EXPECT_EQ(v.ACS, 4.930336f);
+    EXPECT_EQ(v.SADMC, 1260.38257f);
+    EXPECT_EQ(v.AR, 1.35667706f);
+    EXPECT_EQ(v.LA, 99.6001434f); // the lattice was sized last of the two
+    EXPECT_EQ(v.ACI, 5.067f);
+    EXPECT_EQ(v.SADMT, 1403.50879f);
+}
+
+TEST(Skaviden, ResultLinesShowTheMembersByTheirDiameters)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    const common::ResultsScreen screen = resultsScreen(v);
+    EXPECT_EQ(screen.questionRow, 20);
+    EXPECT_EQ(screen.questionColumn, 8);
+    const char* expected[] = {
+        "PERALTE DEL PORTICO:  60 cm",
+        "SEPARACION DE CORDONES SUPERIORES: 24 cm",
+        "SEPARACION DE PUNTOS SOLDADOS: 40 cm",
+        "CORDONES SUPERIORES DE: 25.05 mm",
+        "CORDON INFERIOR DE: 25.4 mm",
+        "RETICULADO DE: 13.14 mm",
+        "INVERSION DE MOMENTOS ADOPTAR CORDONES DE: 25.4 mm",
+        "HASTA : 1.73 m HORIZONTALES DE UNION COLUMNA DINTEL",
+        "MISMOS CORDONES Y RETICULADO ADOPTAR H= 1.34 m",
+        "PERPENDICULAR UNION COLUMNA DINTEL",
+        "DATOS DE LAS COLUMNAS:",
+        "COLUMNA DE 60 cm DE LADO TRANSVERSAL x 24 cm DE LADO LONGITUDINAL",
+        "CORDONES DE: 25.4 mm",
+        "RETICULADO DE: 13.14 mm SEPARADOS: 40 cm",
+        "VACIADO DE HORMIGON 210 A Y1= 1.23 m DEL NIVEL RASANTE",
+        "INICIO DE VARIACION DE SECCION A Y1A= 4.19 m DEL NIVEL RASANTE",
+    };
+    ASSERT_EQ(screen.lines.size(), std::size(expected));
+    for (std::size_t k = 0; k < screen.lines.size(); ++k) {
+        EXPECT_EQ(screen.lines[k].row, int(k) + 4);
+        EXPECT_EQ(screen.lines[k].column, 8);
+        EXPECT_EQ(common::lineText(screen.lines[k].items), expected[k]);
+    }
+    EXPECT_EQ(v.DS, 25.05f);
+    EXPECT_EQ(v.DI, 25.4f);
+    EXPECT_EQ(v.MAYOR, 25.4f);
+}
+
+// MAYOR is the larger chord diameter, the top one when it is thicker; the
+// spacing of the top chords is HP*0.4 rounded to a whole, halves away.
+TEST(Skaviden, LargerChordAndChordSpacing)
+{
+    const struct {
+        float ACS, ACI, HP;
+        float MAYOR;
+        const char* spacing;
+    } cases[] = {
+        {5.067f, 5.067f, 60, 25.4f, "SEPARACION DE CORDONES SUPERIORES: 24 cm"},
+        {5.067f, 2.850f, 65, 25.4f, "SEPARACION DE CORDONES SUPERIORES: 26 cm"},
+        {1.267f, 2.850f, 61.25f, 19.05f, "SEPARACION DE CORDONES SUPERIORES: 25 cm"},
+    };
+    for (const auto& c : cases) {
+        Skaviden v;
+        v.PI = 3.1416f;
+        v.ACS = c.ACS, v.ACI = c.ACI, v.AR = 1.267f, v.HP = c.HP, v.CO = 1;
+        const common::ResultsScreen screen = resultsScreen(v);
+        EXPECT_EQ(v.MAYOR, c.MAYOR) << c.ACS;
+        EXPECT_EQ(common::lineText(screen.lines[1].items), c.spacing);
+    }
+}
+
+// HP = 40 gives TR = 8084.5127, which needs 5.76021528 cm2, more than the
+// largest bar: no member fits, so the pass stops with message 1 rather
+// than write a report of an earlier pass.
+TEST(Skaviden, BottomChordWithoutAFittingBarStopsThePass)
+{
+    Skaviden v;
+    workedCase(v, 40);
+    const auto stop = pass(v);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->text, "NO HAY MATERIAL ADECUADO, REVISA DATOS, ENTER PARA SEGUIR");
+    EXPECT_EQ(stop->beeps, common::Beeps::BeforeCursor);
+    EXPECT_EQ(v.AT, 5.76021528f);
+}
+
+// A second pass after a stop message (the frame restores the reading
+// position) loads the same table and gives the same design.
+TEST(Skaviden, APassAfterAStopLoadsTheSameTable)
+{
+    Skaviden v;
+    workedCase(v, 40);
+    ASSERT_TRUE(pass(v));
+    v.table.restore();
+    v.HP = 60;
+    ASSERT_FALSE(pass(v));
+    EXPECT_EQ(v.table.position(), 19u);
+    EXPECT_EQ(v.bars.A[7], 5.067f);
+    EXPECT_EQ(v.ACS, 4.930336f);
+    EXPECT_EQ(v.ACI, 5.067f);
+}
+
+TEST(Skaviden, ReportHasItsOwnPathTitleAndBody)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    resultsScreen(v); // sets MAYOR
+    const common::Report r = report(v);
+    EXPECT_EQ(r.path, "C:\\KORVEN\\PORTICOS SECCION CONSTANTE 4 CORDONES.TXT");
+    ASSERT_EQ(r.lines.size(), 54u);
+    auto line = [&](int n) { return common::lineText(r.lines[n - 1]); };
+    EXPECT_EQ(line(5), " DIMENSIONAMIENTO DE PORTICO DE 4 CORDONES Y RETICULADO");
+    EXPECT_EQ(line(21), "   SEPARACION DE CORDONES SUPERIORES: 24 cm");
+    EXPECT_EQ(line(23), "   ANGULO DE RETICULADO: 72  Grados");
+    EXPECT_EQ(line(24), "   CORDONES SUPERIORES DE: 25.05  mm");
+    EXPECT_EQ(line(28), "   HASTA : 1.73 m  DE UNION COLUMNA DINTEL");
+    EXPECT_EQ(line(40), "   TENSION ADMISIBLE EN TRACCION :  1404 Kgf/cm2");
+    EXPECT_EQ(line(41), "");
+    EXPECT_EQ(line(42), "   MOMENTO MAXIMO EN LA BASE: 14411.82 Kgf m");
+    EXPECT_EQ(line(54), std::string(50, ' ') + "ENCARGADO O RESPONSABLE");
+}
+
+} // namespace
+} // namespace skaviden
