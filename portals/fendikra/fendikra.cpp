@@ -4,7 +4,9 @@
 
 #include "common/loads.h"
 #include "common/member_design.h"
+#include "common/portal_calculator.h"
 #include "common/portal_entry.h"
+#include "common/portal_report.h"
 
 #include <cmath>
 
@@ -71,17 +73,11 @@ common::ResultsScreen resultsScreen(Fendikra& v) {
 std::vector<common::ReportLine> reportLines(const Fendikra& v) {
     const auto& E = v.catalogue.E;
     const auto& D = v.catalogue.D;
-    auto lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
-    common::appendLines(lines, common::structuralDataHeading());
+    auto lines = common::portalReportOpening(reportTitle, v);
+    lines.push_back({textItem("   PERALTE DEL PORTICO:"), numberItem(v.HP), textItem("cm A:"),
+                     hundredthsItem(std::abs(double(v.X2))), textItem("m HORIZONTALES UNION VIGA-COL")});
+    common::appendLines(lines, common::profileGirderLines(v, v.catalogue));
     common::appendLines(lines, {
-        common::spanLine(v.L),
-        {textItem("   PERALTE DEL PORTICO:"), numberItem(v.HP), textItem("cm A:"),
-         hundredthsItem(std::abs(double(v.X2))), textItem("m HORIZONTALES UNION VIGA-COL")},
-        common::weldSpacingLine(v.LO),
-        common::latticeAngleLine(v.ANR, v.PI),
-        common::topChordLine(E[row(v.Z1)]),
-        common::bottomChordLine(E[row(v.Z3)]),
-        common::latticeLine(D[row(v.Z2)]),
         {textItem("   ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])},
         {textItem("   ADOPTAR"), hundredthsItem(kneeDepth(v)), textItem("m HORIZONTAL A"),
          hundredthsItem(kneeDrop(v)), textItem(" m DEBAJO DE UNION COL-VIGA")},
@@ -91,29 +87,17 @@ std::vector<common::ReportLine> reportLines(const Fendikra& v) {
         {textItem("   COLUMNA DE"), hundredthsItem(columnBase(v)), textItem("m DE BASE")},
         common::columnChordLine(E[row(v.MAYOR)]),
         common::columnLatticeLine(D[row(v.Z2)]),
-        common::yieldStressLine(v.FY),
-        common::allowableCompressionLine(v.SADMC),
-        common::allowableTensionLine(v.SADMT),
-        {},
-        common::baseMomentLine(v.M1),
-        common::baseShearLine(v.H1),
-        common::verticalReactionLine(v.V1),
-        {},
-        common::geometricDataHeading(),
     });
-    common::appendLines(lines, common::lengthTotalLines(v.F, v.H, v.NARCOS));
-    common::appendLines(lines, common::reportClosing());
+    common::appendLines(lines, common::materialLines(v));
+    lines.push_back({});
+    common::appendLines(lines, common::portalReportEnd(v));
     return lines;
 }
 
 common::Calculator calculator(Fendikra& v) {
-    common::Calculator c;
-    c.structuresQuestion = structuresQuestion;
-    c.table = &v.table;
-    c.screen = dataEntryScreen(v);
-    c.computationPass = [&v] { computationPass(v); };
-    c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return common::Report{reportPath, reportLines(v), 3503}; };
+    auto c = common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen, [](const Fendikra& v) {
+        return common::Report{reportPath, reportLines(v), 3503};
+    });
     c.reportEndBlock = 4199;
     return c;
 }

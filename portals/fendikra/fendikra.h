@@ -16,7 +16,6 @@
 
 namespace fendikra {
 
-inline constexpr const char* structuresQuestion = "CUANTOS PORTICOS SE CONSTRUIRAN";
 inline constexpr const char* title =
     "   DIMENSIONAMIENTO DE PORTICOS DE SECCION VARIABLE PERFILES   LRFD  DATOS   ";
 inline constexpr const char* reportPath = "C:\\KORVEN\\PORTICO SECCION VARIABLE .TXT";

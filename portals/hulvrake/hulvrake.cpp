@@ -4,7 +4,9 @@
 
 #include "common/loads.h"
 #include "common/member_design.h"
+#include "common/portal_calculator.h"
 #include "common/portal_entry.h"
+#include "common/portal_report.h"
 
 #include <vector>
 
@@ -87,16 +89,10 @@ common::ResultsScreen resultsScreen(Hulvrake& v) {
 std::vector<common::ReportLine> reportLines(const Hulvrake& v) {
     const auto& E = v.catalogue.E;
     const auto& D = v.catalogue.D;
-    auto lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
-    common::appendLines(lines, common::structuralDataHeading());
+    auto lines = common::portalReportOpening(reportTitle, v);
+    lines.push_back({textItem("   PERALTE CENTRAL (EN CUMBRERA) DEL PORTICO:"), hundredthsCutItem(v.HP), textItem("m")});
+    common::appendLines(lines, common::profileGirderLines(v, v.catalogue));
     common::appendLines(lines, {
-        common::spanLine(v.L),
-        {textItem("   PERALTE CENTRAL (EN CUMBRERA) DEL PORTICO:"), hundredthsCutItem(v.HP), textItem("m")},
-        common::weldSpacingLine(v.LO),
-        common::latticeAngleLine(v.ANR, v.PI),
-        common::topChordLine(E[row(v.Z1)]),
-        common::bottomChordLine(E[row(v.Z3)]),
-        common::latticeLine(D[row(v.Z2)]),
         {textItem("   ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])},
         {textItem("   ADOPTAR"), numberItem(v.ANCOL), textItem("m HORIZONTAL A UNION COLUMNA-VIGA")},
         {},
@@ -105,29 +101,16 @@ std::vector<common::ReportLine> reportLines(const Hulvrake& v) {
         {textItem("   COLUMNA DE"), numberItem(v.BACOL), textItem("m DE BASE")},
         common::columnChordLine(E[row(v.MAYOR)]),
         common::columnLatticeLine(D[row(v.Z2)]),
-        common::yieldStressLine(v.FY),
-        common::allowableCompressionLine(v.SADMC),
-        common::allowableTensionLine(v.SADMT),
-        common::baseMomentLine(v.M1),
-        common::baseShearLine(v.H1),
-        common::verticalReactionLine(v.V1),
-        {},
-        common::geometricDataHeading(),
     });
-    common::appendLines(lines, common::lengthTotalLines(v.F, v.H, v.NARCOS));
-    common::appendLines(lines, common::reportClosing());
+    common::appendLines(lines, common::materialLines(v));
+    common::appendLines(lines, common::portalReportEnd(v));
     return lines;
 }
 
 common::Calculator calculator(Hulvrake& v) {
-    common::Calculator c;
-    c.structuresQuestion = structuresQuestion;
-    c.table = &v.table;
-    c.screen = dataEntryScreen(v);
-    c.computationPass = [&v] { computationPass(v); };
-    c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return common::Report{reportPath, reportLines(v), 3503}; };
-    return c;
+    return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen, [](const Hulvrake& v) {
+        return common::Report{reportPath, reportLines(v), 3503};
+    });
 }
 
 } // namespace hulvrake

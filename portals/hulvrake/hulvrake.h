@@ -17,7 +17,6 @@
 
 namespace hulvrake {
 
-inline constexpr const char* structuresQuestion = "CUANTOS PORTICOS SE CONSTRUIRAN";
 inline constexpr const char* title =
     "   PORTICOS DE DOBLE CAIDA Y ARCO DE DIRECTRIZ CIRCULAR      LRFD    DATOS   ";
 inline constexpr const char* reportPath = "C:\\KORVEN\\PORTICOS DE DOS CAIDAS .TXT";

@@ -1,6 +1,7 @@
 // MIRAXOLD as the calculator frame runs it.
 #include "miraxold.h"
 
+#include "common/portal_calculator.h"
 #include "common/portal_entry.h"
 
 namespace miraxold {
@@ -11,14 +12,8 @@ common::DataEntryScreen dataEntryScreen(Miraxold& v) {
 }
 
 common::Calculator calculator(Miraxold& v) {
-    common::Calculator c;
-    c.structuresQuestion = structuresQuestion;
-    c.table = &v.table;
-    c.screen = dataEntryScreen(v);
-    c.computationPass = [&v] { computationPass(v); };
-    c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return common::Report{reportPath, reportLines(v)}; };
-    return c;
+    return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
+                                    [](const Miraxold& v) { return common::Report{reportPath, reportLines(v)}; });
 }
 
 } // namespace miraxold

@@ -14,7 +14,6 @@
 
 namespace miraxold {
 
-inline constexpr const char* structuresQuestion = "CUANTOS PORTICOS SE CONSTRUIRAN";
 inline constexpr const char* reportPath = "C:\\KORVEN\\PORTICO DE SECCION CONSTANTE PERFILES .TXT";
 inline constexpr float areaFactor = 7; // K of the short-column area
 

@@ -1,6 +1,8 @@
 // The report of MIRAXOLD (blocks 3500-4098), 52 lines.
 #include "miraxold.h"
 
+#include "common/portal_report.h"
+
 #include <cmath>
 
 namespace miraxold {
@@ -14,17 +16,10 @@ std::vector<common::ReportLine> reportLines(const Miraxold& v) {
     auto row = [](float r) { return static_cast<int>(r); };
     const double kneeDepth = std::abs(double(v.M2)) / v.CO;
 
-    auto lines = common::reportHeader(" DIMENSIONAMIENTO DE PORTICO DE SECCION RECTA PERFILES U", v.projectName,
-                                      v.CN, v.SEP, v.PE, v.HN, v.VV);
-    common::appendLines(lines, common::structuralDataHeading());
+    auto lines = common::portalReportOpening(" DIMENSIONAMIENTO DE PORTICO DE SECCION RECTA PERFILES U", v);
+    lines.push_back(common::depthLine(v.HP));
+    common::appendLines(lines, common::profileGirderLines(v, v.catalogue));
     common::appendLines(lines, {
-        common::spanLine(v.L),
-        common::depthLine(v.HP),
-        common::weldSpacingLine(v.LO),
-        common::latticeAngleLine(v.ANR, v.PI),
-        common::topChordLine(E[row(v.Z1)]),
-        common::bottomChordLine(E[row(v.Z3)]),
-        common::latticeLine(D[row(v.Z2)]),
         {textItem("   INVERSION DE MOMENTOS ADOPTAR CORDONES U "), textItem(E[row(v.MAYOR)])},
         {textItem("   HASTA :"), hundredthsItem(v.XMAX), textItem("m  DE UNION COLUMNA DINTEL")},
         {textItem("   MISMOS CORDONES Y RETICULADO ADOPTAR H="), hundredthsItem(kneeDepth), textItem("m")},
@@ -37,17 +32,9 @@ std::vector<common::ReportLine> reportLines(const Miraxold& v) {
         {textItem("   VACIADO DE HORMIGON 210 A Y1="), hundredthsItem(v.Y1), textItem("m DEL NIVEL RASANTE")},
         {textItem("   INICIO DE VARIACION DE SECCION A Y1A="), hundredthsItem(v.Y1A),
          textItem("m DEL NIVEL RASANTE")},
-        common::yieldStressLine(v.FY),
-        common::allowableCompressionLine(v.SADMC),
-        common::allowableTensionLine(v.SADMT),
-        common::baseMomentLine(v.M1),
-        common::baseShearLine(v.H1),
-        common::verticalReactionLine(v.V1),
-        {},
-        common::geometricDataHeading(),
     });
-    common::appendLines(lines, common::lengthTotalLines(v.F, v.H, v.NARCOS));
-    common::appendLines(lines, common::reportClosing());
+    common::appendLines(lines, common::materialLines(v));
+    common::appendLines(lines, common::portalReportEnd(v));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "portals/skaviden/report_lines.h"
 
+#include "common/portal_report.h"
 #include "common/roundbar_table.h"
 
 #include <cmath>
@@ -20,12 +21,10 @@ common::Report report(const Variables& v)
     const float bottom = common::roundBarDiameterShown(v.ACI, v.PI);
     const float lattice = common::roundBarDiameterShown(v.AR, v.PI);
 
-    common::Report r{reportPath, common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV)};
+    common::Report r{reportPath, common::portalReportOpening(reportTitle, v)};          // 3500-4010
     auto add = [&](const std::vector<ReportLine>& lines) { common::appendLines(r.lines, lines); };
 
-    add(common::structuralDataHeading());                                               // 4000
-    add({common::spanLine(v.L),                                                         // 4010
-         common::depthLine(v.HP),                                                       // 4020
+    add({common::depthLine(v.HP),                                                       // 4020
          {textItem("   SEPARACION DE CORDONES SUPERIORES:"), wholeItem(chordSpacing), textItem("cm")},
          common::weldSpacingLine(v.LO),                                                 // 4040
          common::latticeAngleLine(v.ANR, v.PI),                                         // 4050
@@ -47,17 +46,10 @@ common::Report report(const Variables& v)
          {textItem("   VACIADO DE HORMIGON 210 A Y1="), hundredthsItem(v.Y1), textItem("m DEL NIVEL RASANTE")},
          {textItem("   INICIO DE VARIACION DE SECCION A Y1A="), hundredthsItem(v.Y1A),
           textItem("m DEL NIVEL RASANTE")},
-         common::yieldStressLine(v.FY),                                                 // 4082
-         common::allowableCompressionLine(v.SADMC),                                     // 4083
-         common::allowableTensionLine(v.SADMT),                                         // 4084
-         {},
-         common::baseMomentLine(v.M1),                                                  // 4090-4092
-         common::baseShearLine(v.H1),
-         common::verticalReactionLine(v.V1),
-         {},
-         common::geometricDataHeading()});                                              // 4093
-    add(common::lengthTotalLines(v.F, v.H, v.NARCOS));                                  // 4094-4096
-    add(common::reportClosing());                                                       // 4096-4098
+    });
+    add(common::materialLines(v));                                                      // 4082-4084
+    r.lines.push_back({});
+    add(common::portalReportEnd(v));                                                    // 4090-4098
     return r;
 }
 

@@ -1,6 +1,7 @@
 #include "portals/skaviden/skaviden.h"
 
 #include "common/loads.h"
+#include "common/portal_calculator.h"
 #include "common/portal_entry.h"
 #include "portals/skaviden/girder_forces.h"
 #include "portals/skaviden/member_design.h"
@@ -21,14 +22,8 @@ void computationPass(Skaviden& v)
 
 common::Calculator calculator(Skaviden& v)
 {
-    common::Calculator c;
-    c.structuresQuestion = structuresQuestion;
-    c.table = &v.table;
-    c.screen = dataEntryScreen(v);
-    c.computationPass = [&v] { computationPass(v); };
-    c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return report(v); };
-    return c;
+    return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
+                                    [](const Skaviden& v) { return report(v); });
 }
 
 } // namespace skaviden

@@ -10,7 +10,6 @@
 
 namespace skaviden {
 
-inline constexpr const char* structuresQuestion = "CUANTOS PORTICOS SE CONSTRUIRAN";
 inline constexpr const char* entryTitle =
     "   DIMENSIONAMIENTO DE PORTICOS DE SECCION RECTA 4 CORDONES   LRFD   DATOS   ";
 

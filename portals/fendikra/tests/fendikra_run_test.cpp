@@ -1,47 +1,18 @@
 // FENDIKRA run headless on a scratch copy of the drive tree: from the name
 // screen to the report, through its gate and its stop messages.
-#include "startup/tests/program_run.h"
+#include "common/testing/calculator_run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using calculator_test::readFile;
 
 namespace {
 
 const char* const reportName = "PORTICO SECCION VARIABLE .TXT";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The rows of a text dump, each split into its characters (UTF-8).
-std::vector<std::vector<std::string>> dumpCells(const fs::path& file) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(readFile(file));
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        for (std::size_t i = 0; i < line.size();) {
-            std::size_t n = 1;
-            const unsigned char c = static_cast<unsigned char>(line[i]);
-            if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
-            cells.push_back(line.substr(i, n));
-            i += n;
-        }
-        rows.push_back(cells);
-    }
-    return rows;
-}
 
 // The loads' worked case (span 20 m, slope 15) with columns of 6 m, welded
 // points 40 cm apart and a girder 150 cm deep.
@@ -49,52 +20,14 @@ const std::string deepGirder =
     "L\n20\nAL\n15\nH\n6\nPV\n30\nPMC\n10\nSEP\n5\nNV\n10\nLO\n40\nHP\n150\n"
     "FY\n2400\nPP\n15\nPE\n150\nHN\n.5\nVV\n100\n";
 
-class FendikraRun : public ::testing::Test {
+class FendikraRun : public ::testing::Test, protected calculator_test::CalculatorRun {
 protected:
-    void SetUp() override {
-        drive = scratch.path() / "C";
-        screens = scratch.path() / "screens";
-        fs::create_directories(drive / "QUELTARO");
-        fs::create_directories(drive / "KORVEN");
-        fs::create_directories(screens);
-        fs::copy_file(startup_test::buildDir() / "C" / "QUELTARO" / "TABLAS.DAT", drive / "QUELTARO" / "TABLAS.DAT");
-        // The menu stand-in notes that it ran and what the report held then.
-        const fs::path menu = drive / "QUELTARO" / "MENU.exe";
-        std::ofstream(menu) << "#!/bin/sh\nbasename \"$0\" .exe > \"$QUELTARO_SCREEN/started.txt\"\n"
-                               "cp \"$QUELTARO_C/KORVEN/" << reportName
-                            << "\" \"$QUELTARO_SCREEN/report-at-menu.txt\" 2>/dev/null\ntrue\n";
-        fs::permissions(menu, fs::perms::owner_all);
-    }
+    FendikraRun() : CalculatorRun("FENDIKRA", reportName) {}
 
-    // Runs FENDIKRA with `keys`; the status it ended with.
-    int run(const std::string& keys) {
-        auto env = startup_test::headless(drive, screens);
-        env["QUELTARO_CLOCK"] = "03-07-2026 09:05:01";
-        const auto outcome = startup_test::runWithKeys(startup_test::builtProgram("FENDIKRA"), env, keys, 20s);
-        EXPECT_TRUE(outcome.finished) << "still running at the time limit";
-        return outcome.status;
-    }
-
-    // `length` characters of the last screen from (row, column).
-    std::string screenAt(int row, int column, int length) {
-        const auto rows = dumpCells(screens / "FENDIKRA.txt");
-        std::string text;
-        for (int c = column; c < column + length; ++c) {
-            const auto& cells = rows.at(static_cast<std::size_t>(row - 1));
-            text += static_cast<std::size_t>(c - 1) < cells.size() ? cells[static_cast<std::size_t>(c - 1)] : " ";
-        }
-        return text;
-    }
-
-    std::string menuStarted() { return readFile(screens / "started.txt"); }
-    std::string report() { return readFile(drive / "KORVEN" / reportName); }
-    std::string reportAtMenu() { return readFile(screens / "report-at-menu.txt"); }
+    std::string menuStarted() { return started(); }
     std::string golden() {
         return readFile(fs::path(GOLDEN_DIR) / "FENDIKRA.TXT");
     }
-
-    startup_test::ScratchDir scratch;
-    fs::path drive, screens;
 };
 
 TEST_F(FendikraRun, FromTheNameScreenToTheReport) {

@@ -1,37 +1,17 @@
 // MIRAXOLD run headless from its name screen to the report and the menu,
 // through each stop message, each answer of the results screen and the
 // command "S".  The menu is a stub that marks its start.
-#include <cstdlib>
+#include "common/testing/calculator_run.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::vector<std::string> screenRows(const std::string& dump) {
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    while (start < dump.size()) {
-        std::size_t end = dump.find('\n', start);
-        if (end == std::string::npos) end = dump.size();
-        std::string row = dump.substr(start, end - start);
-        while (!row.empty() && (row.back() == ' ' || row.back() == '\r')) row.pop_back();
-        rows.push_back(row);
-        start = end + 1;
-    }
-    return rows;
-}
+using calculator_test::readFile;
 
 struct Inputs {
     const char* L = "20";
@@ -69,58 +49,15 @@ Inputs lightFrame(const char* L, const char* LO, const char* FY) {
 
 const std::string opening = "NAVE 1\n3\n";
 
-class MiraxoldHeadless : public ::testing::Test {
+class MiraxoldHeadless : public ::testing::Test, protected calculator_test::CalculatorRun {
 protected:
-    void SetUp() override {
-        // The build lays out the drive tree; the golden report stands beside this file.
-        exe_ = MIRAXOLD_PROGRAM_DIR "/MIRAXOLD.exe";
-        golden_ = MIRAXOLD_GOLDEN_REPORT;
-        const fs::path tablas = MIRAXOLD_PROGRAM_DIR "/TABLAS.DAT";
-        if (!fs::exists(exe_) || !fs::exists(tablas)) GTEST_SKIP() << "MIRAXOLD.exe or TABLAS.DAT not built";
-        static int count = 0;
-        drive_ = fs::temp_directory_path() /
-                 ("miraxold-headless-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        fs::create_directories(drive_ / "QUELTARO");
-        fs::create_directories(drive_ / "KORVEN");
-        fs::create_directories(drive_ / "screens");
-        fs::copy_file(tablas, drive_ / "QUELTARO" / "TABLAS.DAT");
-        const fs::path menu = drive_ / "QUELTARO" / "MENU.exe";
-        std::ofstream(menu) << "#!/bin/sh\n: > \"$QUELTARO_C/menu-started\"\n";
-        fs::permissions(menu, fs::perms::owner_all, fs::perm_options::add);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!drive_.empty()) fs::remove_all(drive_, ignored);
-    }
+    MiraxoldHeadless() : CalculatorRun("MIRAXOLD", "PORTICO DE SECCION CONSTANTE PERFILES .TXT") {}
 
-    // Runs MIRAXOLD on the key script; the exit status.
-    int run(const std::string& keys) {
-        std::ofstream(drive_ / "keys.txt", std::ios::binary) << keys;
-        const std::string command = "cd '" + drive_.string() + "' && timeout 60 env QUELTARO_HEADLESS=1 " +
-                                    "QUELTARO_SCREEN='" + (drive_ / "screens").string() + "' QUELTARO_C='" +
-                                    drive_.string() + "' QUELTARO_CLOCK='03-07-2026 09:05:01' '" +
-                                    exe_.string() + "' < keys.txt > output.txt 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<std::string> screen() const { return screenRows(readFile(drive_ / "screens" / "MIRAXOLD.txt")); }
-    // Row r from column `column` on (the dump is UTF-8: count cells, not bytes).
-    std::string row(int r, int column = 1) const {
-        const auto rows = screen();
-        if (r > static_cast<int>(rows.size())) return {};
-        const std::string& text = rows[r - 1];
-        std::size_t at = 0;
-        for (int cell = 1; cell < column && at < text.size(); ++cell)
-            do ++at;
-            while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
-        return text.substr(at);
-    }
-    bool menuStarted() const { return fs::exists(drive_ / "menu-started"); }
-    fs::path reportPath() const { return drive_ / "KORVEN" / "PORTICO DE SECCION CONSTANTE PERFILES .TXT"; }
-    std::string report() const { return readFile(reportPath()); }
-    std::string golden() const { return readFile(golden_); }
-
-    fs::path exe_, golden_, drive_;
+    int run(const std::string& keys) { return CalculatorRun::run(keys, std::chrono::seconds(60)); }
+    // Row r from column `column` on (cells, not bytes), trailing blanks cut.
+    std::string row(int r, int column = 1) const { return screenRow(r, column); }
+    // The golden report stands beside this file.
+    std::string golden() const { return readFile(MIRAXOLD_GOLDEN_REPORT); }
 };
 
 TEST_F(MiraxoldHeadless, FromTheNameScreenToTheReportAndTheMenu) {
@@ -215,7 +152,7 @@ TEST_F(MiraxoldHeadless, TheBucklingBandReadsTheTable) {
 // A missing table: after Yes in its dialog the data-entry screen comes back
 // (no stop screen, no made-up coefficient); the values are kept.
 TEST_F(MiraxoldHeadless, AMissingBucklingTableGoesBackToTheDataEntry) {
-    fs::remove(drive_ / "QUELTARO" / "TABLAS.DAT");
+    fs::remove(drive / "QUELTARO" / "TABLAS.DAT");
     EXPECT_EQ(run(opening + lightFrame("10", "150", "2530").keys() + "OK\ny"), 3);
     EXPECT_EQ(row(2).substr(0, 40), "   DIMENSIONAMIENTO DE PORTICOS DE SECCI");
     EXPECT_EQ(row(12, 69), " 150");
@@ -223,7 +160,7 @@ TEST_F(MiraxoldHeadless, AMissingBucklingTableGoesBackToTheDataEntry) {
 }
 
 TEST_F(MiraxoldHeadless, AMissingMenu) {
-    fs::remove(drive_ / "QUELTARO" / "MENU.exe");
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
     // At the prompt: Yes brings the prompt back, No ends the program.
     EXPECT_EQ(run(opening + "S\ny" + "S\nn"), 1);
     // After a declined report: the end-of-program prompt.

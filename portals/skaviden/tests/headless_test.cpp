@@ -1,35 +1,19 @@
 // SKAVIDEN run headless from the name screen to the report and through each
 // stop message, on a temporary copy of the drive tree.
+#include "common/testing/calculator_run.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
+using calculator_test::readFile;
+using calculator_test::writeFile;
 
 namespace {
 
 const char* const reportName = "PORTICOS SECCION CONSTANTE 4 CORDONES.TXT";
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 // The name screen, then every input of the worked case but HP and LO.
 std::string nameAndInputs(const std::string& HP = "60", const std::string& LO = "40")
@@ -47,65 +31,11 @@ std::string lightInputs(const std::string& LO)
            "LO\n" + LO + "\nHP\n60\nFY\n2400\nPP\n1\n";
 }
 
-class SkavidenRun : public ::testing::Test {
+class SkavidenRun : public ::testing::Test, protected calculator_test::CalculatorRun {
 protected:
-    void SetUp() override
-    {
-        const char* build = std::getenv("QUELTARO_BUILD");
-        ASSERT_TRUE(build);
-        buildDir = build;
-        root = fs::temp_directory_path() /
-               ("skaviden_run_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "C" / "QUELTARO");
-        fs::create_directories(root / "C" / "KORVEN");
-        fs::create_directories(root / "screen");
-        fs::copy_file(buildDir / "C" / "QUELTARO" / "TABLAS.DAT", root / "C" / "QUELTARO" / "TABLAS.DAT");
-        // The menu of this drive only tells that it was started.
-        const fs::path menu = root / "C" / "QUELTARO" / "MENU.exe";
-        writeFile(menu, "#!/bin/sh\necho started > \"$QUELTARO_C/menu_started\"\n");
-        fs::permissions(menu, fs::perms::owner_all);
-    }
-    void TearDown() override
-    {
-        if (!HasFailure())
-            fs::remove_all(root);
-    }
+    SkavidenRun() : CalculatorRun("SKAVIDEN", reportName, "12-21-2026 17:45:30") {}
 
-    // Runs SKAVIDEN on the keys; its exit status.
-    int run(const std::string& keys)
-    {
-        writeFile(root / "keys", keys);
-        const std::string command = "QUELTARO_HEADLESS=1 QUELTARO_SCREEN='" + (root / "screen").string() +
-                                    "' QUELTARO_C='" + (root / "C").string() +
-                                    "' QUELTARO_CLOCK='12-21-2026 17:45:30' '" +
-                                    (buildDir / "C" / "QUELTARO" / "SKAVIDEN.exe").string() + "' < '" +
-                                    (root / "keys").string() + "' > /dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // Row r of the last screen (1-based), as text.
-    std::string screenRow(int r)
-    {
-        std::istringstream in(readFile(root / "screen" / "SKAVIDEN.txt"));
-        std::string line;
-        for (int k = 0; k < r && std::getline(in, line); ++k) {
-        }
-        return line;
-    }
-    // The text from column c of row r (columns count from 1).
-    std::string screenAt(int r, int c, std::size_t length)
-    {
-        const std::string row = screenRow(r);
-        return row.size() >= std::size_t(c) ? row.substr(c - 1, length) : std::string();
-    }
-
-    bool menuStarted() { return fs::exists(root / "C" / "menu_started"); }
-    fs::path report() { return root / "C" / "KORVEN" / reportName; }
-
-    fs::path buildDir, root;
+    fs::path report() { return reportPath(); }
 };
 
 // Name screen, inputs, OK, results, "N", "S": the report byte for byte and
@@ -171,7 +101,7 @@ TEST_F(SkavidenRun, StopMessagesGoBackToTheDataEntryScreen)
     };
     for (const auto& c : cases) {
         if (!c.tablas.empty())
-            writeFile(root / "C" / "QUELTARO" / "TABLAS.DAT", c.tablas);
+            writeFile(drive / "QUELTARO" / "TABLAS.DAT", c.tablas);
         EXPECT_EQ(run(c.inputs + "OK\n"), 3) << c.what;
         EXPECT_EQ(screenAt(5, 15, c.text.size()), c.text) << c.what;
         EXPECT_EQ(screenAt(6, 1, 2), "? ") << c.what;
@@ -181,8 +111,7 @@ TEST_F(SkavidenRun, StopMessagesGoBackToTheDataEntryScreen)
         EXPECT_EQ(screenAt(c.row, 69, std::string(c.value).size()), c.value) << c.what;
         EXPECT_FALSE(fs::exists(report())) << c.what;
         EXPECT_FALSE(menuStarted()) << c.what;
-        fs::copy_file(buildDir / "C" / "QUELTARO" / "TABLAS.DAT", root / "C" / "QUELTARO" / "TABLAS.DAT",
-                      fs::copy_options::overwrite_existing);
+        layTablas();
     }
 }
 
@@ -190,7 +119,7 @@ TEST_F(SkavidenRun, StopMessagesGoBackToTheDataEntryScreen)
 // is abandoned and the data-entry screen comes back, once.
 TEST_F(SkavidenRun, MissingBucklingTableAbandonsThePass)
 {
-    fs::remove(root / "C" / "QUELTARO" / "TABLAS.DAT");
+    fs::remove(drive / "QUELTARO" / "TABLAS.DAT");
     EXPECT_EQ(run(lightInputs("40") + "OK\nY"), 3);
     EXPECT_EQ(screenAt(2, 1, 77), "   DIMENSIONAMIENTO DE PORTICOS DE SECCION RECTA 4 CORDONES   LRFD   DATOS   ");
     EXPECT_EQ(screenAt(12, 69, 4), " 40 ");
