@@ -14,6 +14,6 @@ std::string_view BuiltInTable::readText() {
     return items_[position_++];
 }
 
-float BuiltInTable::readNumber() { return static_cast<float>(platform::numberFromText(readText())); }
+float BuiltInTable::readNumber() { return platform::toSingle(platform::numberFromText(readText())); }
 
 } // namespace common

@@ -24,7 +24,7 @@ bool enterValue(const EntryRow& row) {
     platform::setCursor(row.row, valueColumn);
     platform::printText("? ");
     const std::string answer = platform::readText();
-    *row.value = static_cast<float>(platform::numberFromText(answer));
+    *row.value = platform::toSingle(platform::numberFromText(answer));
     return *row.value != 0;
 }
 

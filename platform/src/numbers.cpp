@@ -108,6 +108,8 @@ bool wholeInRange(double value) { return value > -32768.5 && value < 32767.5; }
 
 } // namespace detail
 
+float toSingle(double value) { return detail::toSingle(value); }
+
 std::string numberText(float value) { return detail::numberTextOf(value); }
 
 double numberFromText(std::string_view text) {

@@ -126,6 +126,10 @@ std::string numberText(float value);
 // Numbers from text: blanks ignored, sign, digits, point, exponent; stops at
 // the first other character; no digits give 0.
 double numberFromText(std::string_view text);
+// A double stored in a single-precision variable: rounded to nearest, and
+// beyond the largest single the infinity of its sign, never an out-of-range
+// conversion (typed answers such as 1E39 reach it).
+float toSingle(double value);
 // Rounds half away from zero to -32768..32767; outside (or not a number)
 // raises error 6 "Overflow" and gives 0 when the user goes on.
 int wholeRound(double value);
