@@ -1,5 +1,7 @@
 #include "common/roundbar_sizing.h"
 
+#include <cmath>
+
 namespace common {
 
 namespace {
@@ -60,6 +62,24 @@ bool pickRowReaching(const RoundBarTable& table, SectionRows rows, float AR, flo
     return false;
 }
 
+void keepShortColumnSound(const SizingVariables& v, float stiffArea, float& A)
+{
+    // The computed area tends to P*1.71/FY as the slenderness of the row
+    // found nears 100, where SADM has dropped towards 592: kept as it
+    // stands, the member would be less stiff than the bar the search needed
+    // and stressed past its allowable stress.  The comparisons leave an A
+    // that is no number as it is: it is never made to look like a bar.
+    float carrying = static_cast<float>(double(v.P) / v.SADM);
+    // Stored in single precision the quotient may fall a last place short;
+    // the area kept must carry the force, so it goes up to the next single.
+    if (double(carrying) * v.SADM < v.P)
+        carrying = std::nextafter(carrying, HUGE_VALF);
+    if (stiffArea > A)
+        A = stiffArea;
+    if (carrying > A)
+        A = carrying;
+}
+
 void roundBarCompressionSizing(SizingVariables& v, float& A, float FY, float PI, const RoundBarTable& table,
                                SectionRows rows, const RoundBarRules& rules)
 {
@@ -69,9 +89,13 @@ void roundBarCompressionSizing(SizingVariables& v, float& A, float FY, float PI,
     std::function<bool(SizingVariables&, float&)> pick;
     if (rules.pickByArea)
         pick = [&](SizingVariables& w, float& area) { return pickRowReaching(table, rows, w.AR, w.X, area); };
+    const float stiffArea = A;
     compressionTail(v, FY, A, v.I, rules.stops, pick); // blocks 2090-2580
     if (rules.stopOnNoArea && !(A > 0))
         raiseStop(rules.stops.buckling);
+    // The tail returns from its short-column branch exactly when LA < 100.
+    if (rules.shortColumnCarriesForce && v.LA < 100)
+        keepShortColumnSound(v, stiffArea, A);
 }
 
 void roundBarTensionSizing(SizingVariables& v, float FY, float TC, const RoundBarTable& table,

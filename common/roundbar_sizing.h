@@ -36,6 +36,12 @@ struct RoundBarRules {
     // negative force) is no member: stop message 2 instead of a bar whose
     // diameter cannot be worked out.
     bool stopOnNoArea = true;
+    // A short column keeps its computed area only when that area is a
+    // member: at least the area of the row the inertia search needed (for
+    // a bar, whose inertia grows with its area, the inertia then reaches
+    // IMIN and the slenderness stays below 100) and at least P/SADM (so it
+    // carries its force at its allowable stress).
+    bool shortColumnCarriesForce = true;
     // In the buckling band, a row whose area falls short of AR gives way to
     // the first row of the same kind whose area reaches AR (the purlins);
     // without it, or when none reaches AR, stop message 2.
@@ -57,10 +63,16 @@ bool pickRowAbove(const RoundBarTable& table, SectionRows rows, float& X, float&
 // AR (a tie fits); true with A = A(X).
 bool pickRowReaching(const RoundBarTable& table, SectionRows rows, float AR, float& X, float& A);
 
+// Blocks 2360-2470 with shortColumnCarriesForce, pure: the short-column
+// area A raised to the area of the row found (stiffArea) and to P/SADM,
+// whichever is largest.  An A that is not a number stays so.
+void keepShortColumnSound(const SizingVariables& v, float stiffArea, float& A);
+
 // Subroutine 2000, round-bar variant.  Takes v.P, v.LON, v.K and FY; leaves
-// the member's area in A (the table area in the buckling band, the computed
-// short-column area below it) and SADM in v.SADM.  Raises stop message 1
-// (or noAngle), 2 or 3, or abandons the pass from the lookup, and then does
+// the member's area in A (the table area in the buckling band; below it the
+// computed short-column area, raised by keepShortColumnSound unless the
+// rules say otherwise) and SADM in v.SADM.  Raises stop message 1 (or
+// noAngle), 2 or 3, or abandons the pass from the lookup, and then does
 // not return.
 void roundBarCompressionSizing(SizingVariables& v, float& A, float FY, float PI, const RoundBarTable& table,
                                SectionRows rows = SectionRows::Bars, const RoundBarRules& rules = {});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -111,8 +113,9 @@ TEST_F(RoundBarSizing, FindsTheFirstRowStiffEnough)
 //   ALFA = (2400/1.71 - 592)/100^2 = 0.0811508745;
 //   SADM = 2400/1.71 - 41.9964905^2*0.0811508745 = 1260.38257;
 //   A = 0.04*((1260.38257-592)/1260.38257*12.5664) + 5000*1.71/2400 = 3.82905912,
-//   a bar of 22.08 mm that is no table size.
-TEST_F(RoundBarSizing, ShortColumnKeepsTheComputedArea)
+//   which would carry 4826 kgf at SADM: the member takes P/SADM = 3.96704936, one single
+//   place short of carrying 5000 kgf, so 3.9670496.
+TEST_F(RoundBarSizing, ShortColumnCarriesItsForceAtTheAllowableStress)
 {
     EXPECT_FALSE(compress(5000, 20, 2400));
     EXPECT_EQ(v.IMIN, 0.338f);
@@ -121,7 +124,42 @@ TEST_F(RoundBarSizing, ShortColumnKeepsTheComputedArea)
     EXPECT_EQ(v.LA, 41.9964905f);
     EXPECT_EQ(v.ALFA, 0.0811508745f);
     EXPECT_EQ(v.SADM, 1260.38257f);
-    EXPECT_EQ(A, 3.82905912f);
+    EXPECT_EQ(A, 3.9670496f);
+}
+
+// Below slenderness 100 the member's area is the largest of the computed
+// area, the area of the row found and P/SADM (FY = 2400); without the rule
+// the computed area stands alone.
+//   bars, P = 100, LON = 10: row 1 (0.317), LA = 62.9616089, SADM =
+//   1081.81335; computed 0.128146976, P/SADM 0.0924373865: the bar decides.
+//   bars, the lattice of the portal worked case: row 7 (5.067), LA =
+//   99.6001434, SADM = 598.476807; computed 1.35667706 (own slenderness
+//   192), P/SADM 3.05401969: the bar decides.
+//   angles, P = 1000, LON = 50: row 9 (1.484, I = 0.83), LA = 66.8571548,
+//   SADM = 1040.77417; computed 0.0025*((1040.77417-592)/1040.77417*12.5664)
+//   + 1000*1.71/2400 = 2.06713486 above both: the computed area decides.
+TEST_F(RoundBarSizing, ShortColumnTakesTheLargestOfItsThreeAreas)
+{
+    const struct {
+        float P, LON;
+        SectionRows rows;
+        float X, computed, kept;
+    } cases[] = {
+        {5000, 20, SectionRows::Bars, 6, 3.82905912f, 3.9670496f},
+        {100, 10, SectionRows::Bars, 1, 0.128146976f, 0.317f},
+        {1827.75989f, 63.2455521f, SectionRows::Bars, 7, 1.35667706f, 5.067f},
+        {1000, 50, SectionRows::Angles, 9, 2.06713486f, 2.06713486f},
+    };
+    RoundBarRules asComputed;
+    asComputed.shortColumnCarriesForce = false;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(compress(c.P, c.LON, 2400, c.rows)) << c.P;
+        EXPECT_LT(v.LA, 100) << c.P;
+        EXPECT_EQ(v.X, c.X) << c.P;
+        EXPECT_EQ(A, c.kept) << c.P;
+        EXPECT_FALSE(compress(c.P, c.LON, 2400, c.rows, asComputed)) << c.P;
+        EXPECT_EQ(A, c.computed) << c.P;
+    }
 }
 
 // The buckling band keeps the bar found.  With P = 0 or 40, LON = 20, FY =
@@ -184,16 +222,24 @@ TEST_F(RoundBarSizing, StopsWhenNoBarIsStiffEnoughOrTheBarIsTooSlender)
 // area is negative.  P = 10, LON = 10: row 1, LA = 62.9616089,
 // ALFA = -0.0299602337, SADM = 411.164948,
 // A = 0.01*((411.164948-592)/411.164948*12.5664) + 10*1.71/500 = -0.021068465:
-// no bar has that area, so the sizing stops (message 2) unless told not to.
+// no bar has that area, so the sizing stops (message 2) unless told not to
+// (and the short-column rule left off, which would raise it to row 1's).
 TEST_F(RoundBarSizing, ANonPositiveShortColumnAreaIsNoMember)
 {
     const auto stop = compress(10, 10, 500);
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->text, "REVISA EN DATOS HV , LO o FY, ENTER PARA SEGUIR");
     EXPECT_EQ(A, -0.021068465f);
+    // A yield stress that is no number gives an area that is none either:
+    // the stop comes before the area could be raised to a bar's.
+    const auto nanStop = compress(10, 10, std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(nanStop);
+    EXPECT_EQ(nanStop->text, "REVISA EN DATOS HV , LO o FY, ENTER PARA SEGUIR");
+    EXPECT_TRUE(std::isnan(A));
 
     RoundBarRules asComputed;
     asComputed.stopOnNoArea = false;
+    asComputed.shortColumnCarriesForce = false;
     EXPECT_FALSE(compress(10, 10, 500, SectionRows::Bars, asComputed));
     EXPECT_EQ(v.LA, 62.9616089f);
     EXPECT_EQ(v.ALFA, -0.0299602337f);

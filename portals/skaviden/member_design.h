@@ -1,7 +1,8 @@
 // Blocks 530-580: the members of the girder in round bars.  The compressed
-// members keep the area the sizing leaves (a computed area below slenderness
-// 100), the bottom chords the bar the tension sizing chooses; no pick by
-// area follows.  A member that cannot be sized stops the pass.
+// members keep the area the sizing leaves (below slenderness 100 a computed
+// area, never less than the bar the search needed nor than the force needs
+// at the allowable stress), the bottom chords the bar the tension sizing
+// chooses; no pick by area follows.  A member that cannot be sized stops the pass.
 #pragma once
 
 #include "portals/skaviden/variables.h"

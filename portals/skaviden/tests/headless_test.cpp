@@ -51,9 +51,9 @@ TEST_F(SkavidenRun, WorkedCaseFromTheNameScreenToTheReport)
     // The results screen stays as it was while the report is written.
     EXPECT_EQ(screenAt(1, 32, 10), "RESULTADOS");
     EXPECT_EQ(screenAt(4, 8, 27), "PERALTE DEL PORTICO:  60 cm");
-    EXPECT_EQ(screenAt(7, 8, 32), "CORDONES SUPERIORES DE: 25.05 mm");
-    EXPECT_EQ(screenAt(9, 8, 23), "RETICULADO DE: 13.14 mm");
-    EXPECT_EQ(screenAt(10, 8, 50), "INVERSION DE MOMENTOS ADOPTAR CORDONES DE: 25.4 mm");
+    EXPECT_EQ(screenAt(7, 8, 32), "CORDONES SUPERIORES DE: 25.71 mm");
+    EXPECT_EQ(screenAt(9, 8, 22), "RETICULADO DE: 25.4 mm");
+    EXPECT_EQ(screenAt(10, 8, 51), "INVERSION DE MOMENTOS ADOPTAR CORDONES DE: 25.71 mm");
     EXPECT_EQ(screenAt(20, 8, 26), "QUIERES REDIMENSIONAR? S/N");
     EXPECT_EQ(screenAt(21, 8, 21), "QUIERES IMPRIMIR? S/N");
 }

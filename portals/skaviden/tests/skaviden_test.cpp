@@ -1,4 +1,5 @@
 #include "common/line_items.h"
+#include "common/roundbar_table.h"
 #include "common/stop.h"
 #include "portals/skaviden/girder_forces.h"
 #include "portals/skaviden/member_design.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -60,22 +62,24 @@ TEST(Skaviden, GirderForcesAreSharedByTwoChordsAndTwoLatticePlanes)
 
 // Member design of the worked case, K = 12.5664, I = A^2/(4*PI):
 //   top chords: P = 6545.65186, LON = 20, IMIN = 0.04*(6.54565186*1.69) =
-//   0.442486078; row 6 (0.646366477) fits; LA = 41.9964905; SADM =
-//   1260.38257; ACS = 0.04*((1260.38257-592)/1260.38257*12.5664) +
-//   6545.65186*1.71/2400 = 4.930336, shown as 25.05 mm;
+//   0.442486078; row 6 (2.850, 0.646366477) fits; LA = 41.9964905; SADM =
+//   1260.38257; computed 0.04*((1260.38257-592)/1260.38257*12.5664) +
+//   6545.65186*1.71/2400 = 4.930336 falls short of P/SADM: ACS =
+//   6545.65186/1260.38257 = 5.19338512, shown as 25.71 mm;
 //   lattice: P = 1827.75989, LON = 63.2455521, IMIN = 1.23556566; row 7
 //   (2.04310608); LA = 63.2455521/sqrt(2.04310608/5.067) = 99.6001434, a
-//   short column; AR = 1.35667706, shown as 13.14 mm;
+//   short column; SADM = 598.476807; computed 1.35667706 and P/SADM
+//   3.05401969 fall short of the bar: AR = 5.067, shown as 25.4 mm;
 //   bottom chords: AT = 5389.6748/1403.50879 = 3.8401432, row 7, 5.067.
-TEST(Skaviden, MembersKeepTheirComputedAreas)
+TEST(Skaviden, MembersCarryTheirForcesWithTheStiffnessFound)
 {
     Skaviden v;
     workedCase(v);
     ASSERT_FALSE(pass(v));
     EXPECT_EQ(v.K, 12.5664f);
-    EXPECT_EQ(v.ACS, 4.930336f);
+    EXPECT_EQ(v.ACS, 5.19338512f);
     EXPECT_EQ(v.SADMC, 1260.38257f);
-    EXPECT_EQ(v.AR, 1.35667706f);
+    EXPECT_EQ(v.AR, 5.067f);
     EXPECT_EQ(v.LA, 99.6001434f); // the lattice was sized last of the two
     EXPECT_EQ(v.ACI, 5.067f);
     EXPECT_EQ(v.SADMT, 1403.50879f);
@@ -93,17 +97,17 @@ TEST(Skaviden, ResultLinesShowTheMembersByTheirDiameters)
         "PERALTE DEL PORTICO:  60 cm",
         "SEPARACION DE CORDONES SUPERIORES: 24 cm",
         "SEPARACION DE PUNTOS SOLDADOS: 40 cm",
-        "CORDONES SUPERIORES DE: 25.05 mm",
+        "CORDONES SUPERIORES DE: 25.71 mm",
         "CORDON INFERIOR DE: 25.4 mm",
-        "RETICULADO DE: 13.14 mm",
-        "INVERSION DE MOMENTOS ADOPTAR CORDONES DE: 25.4 mm",
+        "RETICULADO DE: 25.4 mm",
+        "INVERSION DE MOMENTOS ADOPTAR CORDONES DE: 25.71 mm",
         "HASTA : 1.73 m HORIZONTALES DE UNION COLUMNA DINTEL",
         "MISMOS CORDONES Y RETICULADO ADOPTAR H= 1.34 m",
         "PERPENDICULAR UNION COLUMNA DINTEL",
         "DATOS DE LAS COLUMNAS:",
         "COLUMNA DE 60 cm DE LADO TRANSVERSAL x 24 cm DE LADO LONGITUDINAL",
-        "CORDONES DE: 25.4 mm",
-        "RETICULADO DE: 13.14 mm SEPARADOS: 40 cm",
+        "CORDONES DE: 25.71 mm",
+        "RETICULADO DE: 25.4 mm SEPARADOS: 40 cm",
         "VACIADO DE HORMIGON 210 A Y1= 1.23 m DEL NIVEL RASANTE",
         "INICIO DE VARIACION DE SECCION A Y1A= 4.19 m DEL NIVEL RASANTE",
     };
@@ -113,9 +117,52 @@ TEST(Skaviden, ResultLinesShowTheMembersByTheirDiameters)
         EXPECT_EQ(screen.lines[k].column, 8);
         EXPECT_EQ(common::lineText(screen.lines[k].items), expected[k]);
     }
-    EXPECT_EQ(v.DS, 25.05f);
+    EXPECT_EQ(v.DS, 25.71f);
     EXPECT_EQ(v.DI, 25.4f);
-    EXPECT_EQ(v.MAYOR, 25.4f);
+    EXPECT_EQ(v.MAYOR, 25.71f);
+}
+
+// No member shown is undersized by the program's own criteria: each
+// compressed member carries its force at its allowable stress SADM, has the
+// inertia IMIN and a slenderness of its own within 150; the bottom chords
+// carry theirs at SADMT.  The cases span the three bounds of the short-column
+// area (the computed area alone fell short in every one): the worked case
+// (P/SADM for the top chords, row 7 for the lattice), HP = 30 with LO = 60
+// (row 7 for the top chords) and others from a grid of spans, depths and
+// weld spacings whose members all stay below slenderness 100.
+TEST(Skaviden, NoMemberShownIsUndersized)
+{
+    const struct {
+        float L, HP, LO;
+    } cases[] = {
+        {20, 60, 40}, {25, 60, 40}, {10, 30, 20}, {10, 30, 60}, {15, 40, 40},
+        {15, 50, 20}, {10, 50, 60}, {20, 60, 30},
+    };
+    // The stored area is P/SADM rounded to single precision: a stress within
+    // a few units in the last place of SADM.
+    const double rounding = 1 + 1e-6;
+    for (const auto& c : cases) {
+        Skaviden v;
+        workedCase(v, c.HP);
+        v.L = c.L, v.LO = c.LO;
+        ASSERT_FALSE(pass(v)) << c.L << " " << c.HP << " " << c.LO;
+        const struct {
+            const char* what;
+            void (*design)(Variables&);
+            float shown;
+        } members[] = {{"top chords", designTopChords, v.ACS}, {"lattice", designLattice, v.AR}};
+        for (const auto& m : members) {
+            Variables w = v; // the member's own IMIN, SADM and LON
+            m.design(w);
+            const float I = common::roundBarInertia(m.shown, v.PI);
+            SCOPED_TRACE(::testing::Message() << m.what << ", L = " << c.L << ", HP = " << c.HP << ", LO = " << c.LO);
+            EXPECT_LT(w.LA, 100);
+            EXPECT_LE(double(w.P) / m.shown, double(w.SADM) * rounding);
+            EXPECT_GE(I, w.IMIN);
+            EXPECT_LE(double(w.LON) / std::sqrt(double(I) / m.shown), 150);
+        }
+        EXPECT_LE(double(v.TR) / v.ACI, v.SADMT) << c.L << " " << c.HP << " " << c.LO;
+    }
 }
 
 // MAYOR is the larger chord diameter, the top one when it is thicker; the
@@ -167,7 +214,7 @@ TEST(Skaviden, APassAfterAStopLoadsTheSameTable)
     ASSERT_FALSE(pass(v));
     EXPECT_EQ(v.table.position(), 19u);
     EXPECT_EQ(v.bars.A[7], 5.067f);
-    EXPECT_EQ(v.ACS, 4.930336f);
+    EXPECT_EQ(v.ACS, 5.19338512f);
     EXPECT_EQ(v.ACI, 5.067f);
 }
 
@@ -184,7 +231,7 @@ TEST(Skaviden, ReportHasItsOwnPathTitleAndBody)
     EXPECT_EQ(line(5), " DIMENSIONAMIENTO DE PORTICO DE 4 CORDONES Y RETICULADO");
     EXPECT_EQ(line(21), "   SEPARACION DE CORDONES SUPERIORES: 24 cm");
     EXPECT_EQ(line(23), "   ANGULO DE RETICULADO: 72  Grados");
-    EXPECT_EQ(line(24), "   CORDONES SUPERIORES DE: 25.05  mm");
+    EXPECT_EQ(line(24), "   CORDONES SUPERIORES DE: 25.71  mm");
     EXPECT_EQ(line(28), "   HASTA : 1.73 m  DE UNION COLUMNA DINTEL");
     EXPECT_EQ(line(40), "   TENSION ADMISIBLE EN TRACCION :  1404 Kgf/cm2");
     EXPECT_EQ(line(41), "");
