@@ -2,10 +2,15 @@
 // (opening it is slow, and most runs never sound one); each tone is a raw
 // 16-bit buffer of a square wave played on one channel while the program
 // waits out its duration, so the tones follow one another.
+//
+// SDL_mixer itself is loaded at that first tone too: it drags in some forty
+// libraries (synthesizers, codecs, a second SDL) that would otherwise cost
+// every program start-up time and a few megabytes of memory.
 #include "frontend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <mutex>
@@ -14,7 +19,33 @@
 namespace platform::detail {
 namespace {
 
+// The few SDL_mixer functions the tones need.
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+
+    bool load() {
+        void* library = dlopen("libSDL_mixer-1.2.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return false;
+        auto get = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        return get(openAudio, "Mix_OpenAudio") && get(querySpec, "Mix_QuerySpec") &&
+               get(allocateChannels, "Mix_AllocateChannels") && get(quickLoadRaw, "Mix_QuickLoad_RAW") &&
+               get(playChannelTimed, "Mix_PlayChannelTimed") && get(haltChannel, "Mix_HaltChannel") &&
+               get(freeChunk, "Mix_FreeChunk") && get(closeAudio, "Mix_CloseAudio");
+    }
+};
+
 struct Sound {
+    Mixer mix;
     std::mutex mutex;
     bool tried = false, open = false;
     int rate = 0, channels = 0;
@@ -29,8 +60,8 @@ Sound& sound() {
 
 void release(Sound& s) {
     if (!s.chunk) return;
-    Mix_HaltChannel(0);
-    Mix_FreeChunk(s.chunk);
+    s.mix.haltChannel(0);
+    s.mix.freeChunk(s.chunk);
     s.chunk = nullptr;
 }
 
@@ -41,15 +72,15 @@ void playTone(double frequency, double seconds) {
     std::lock_guard lock(s.mutex);
     if (!s.tried) {
         s.tried = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        if (s.mix.load() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (s.mix.openAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
                 Uint16 format = 0;
-                if (Mix_QuerySpec(&s.rate, &format, &s.channels) && format == AUDIO_S16SYS &&
+                if (s.mix.querySpec(&s.rate, &format, &s.channels) && format == AUDIO_S16SYS &&
                     s.channels >= 1 && s.channels <= 2 && s.rate > 0) {
-                    Mix_AllocateChannels(1);
+                    s.mix.allocateChannels(1);
                     s.open = true;
                 } else {
-                    Mix_CloseAudio();
+                    s.mix.closeAudio();
                 }
             }
             if (!s.open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,9 +98,9 @@ void playTone(double frequency, double seconds) {
         const Sint16 v = phase < period / 2 ? level : static_cast<Sint16>(-level);
         for (int c = 0; c < s.channels; ++c) s.samples[i * static_cast<std::size_t>(s.channels) + c] = v;
     }
-    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
-                                static_cast<Uint32>(s.samples.size() * sizeof(Sint16)));
-    if (s.chunk) Mix_PlayChannel(0, s.chunk, 0);
+    s.chunk = s.mix.quickLoadRaw(reinterpret_cast<Uint8*>(s.samples.data()),
+                                 static_cast<Uint32>(s.samples.size() * sizeof(Sint16)));
+    if (s.chunk) s.mix.playChannelTimed(0, s.chunk, 0, -1);
 }
 
 void stopSound() {
@@ -77,7 +108,7 @@ void stopSound() {
     std::lock_guard lock(s.mutex);
     if (!s.open) return;
     release(s);
-    Mix_CloseAudio();
+    s.mix.closeAudio();
     s.open = false;
 }
 

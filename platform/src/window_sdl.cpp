@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <malloc.h>
 
 #include <fcntl.h>
 #include <sys/select.h>
@@ -66,8 +67,9 @@ using Clock = std::chrono::steady_clock;
 // Frames closer together than this are merged: a drawing of many lines
 // shows as it goes without redrawing after every line.  The first change
 // after a quiet spell is drawn at once.
-constexpr Uint32 frameGap = 8;    // ms
+constexpr Uint32 frameGap = 4;    // ms
 constexpr int repeatPoll = 10;    // ms between pumps while a key is held (SDL's own repeat)
+constexpr Uint32 firstFrameWait = 50; // ms
 constexpr auto closeGrace = std::chrono::milliseconds(500);
 
 class Window : public Frontend {
@@ -82,7 +84,7 @@ public:
     void sizeChanged() override {
         ScreenState& state = screenState();
         std::unique_lock lock(state.mutex);
-        wakeLocked();
+        wake();
         sizeShown_.wait(lock, [&] { return state.closing || shownHeight_ == state.model.pixelHeight(); });
         if (state.closing) {
             lock.unlock();
@@ -137,7 +139,6 @@ private:
             }
         }
     }
-    void wakeLocked() { wake(); }
 
     bool openVideo(int height);
     void draw();
@@ -270,6 +271,12 @@ int Window::run() {
     // see at its next wake-up; they end the process as usual instead.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // Each frame renders into a buffer of a megabyte or more: with a fixed
+    // threshold it is mapped and given back every time instead of staying
+    // in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The program thread allocates little: one heap serves both threads.
+    mallopt(M_ARENA_MAX, 1);
     SDL_WM_SetCaption(name_.c_str(), name_.c_str());
     int height = 0;
     {
@@ -303,16 +310,22 @@ int Window::run() {
         fcntl(xfd, F_SETFD, fcntl(xfd, F_GETFD) | FD_CLOEXEC);
     }
 
-    draw();
+    // The first frame waits for the program's first output (or a moment):
+    // an empty frame before it would only delay that one.
+    ScreenState& state = screenState();
+    {
+        std::lock_guard lock(state.mutex);
+        drawnVersion_ = state.model.version(); // blank, like the new window
+        drawnRestores_ = state.restores;
+    }
     SDL_Thread* program = SDL_CreateThread(programThread, this);
     if (!program) {
         std::fprintf(stderr, "%s: cannot start the program thread: %s\n", name_.c_str(), SDL_GetError());
         SDL_Quit();
         return 2;
     }
-
-    ScreenState& state = screenState();
-    Uint32 lastFrame = SDL_GetTicks() - frameGap;
+    const Uint32 started = SDL_GetTicks();
+    Uint32 lastFrame = started - frameGap;
     for (;;) {
         int wantHeight = 0;
         bool changed = false, done = false;
@@ -329,8 +342,10 @@ int Window::run() {
         }
 
         int timeout = -1; // ms; -1 waits until something happens
-        if (changed || !drawnOnce_) {
-            const Uint32 now = SDL_GetTicks();
+        const Uint32 now = SDL_GetTicks();
+        if (!drawnOnce_ && !changed && now - started < firstFrameWait) {
+            timeout = static_cast<int>(firstFrameWait - (now - started));
+        } else if (changed || !drawnOnce_) {
             if (now - lastFrame >= frameGap || !drawnOnce_) {
                 draw();
                 lastFrame = now;

@@ -69,7 +69,7 @@ int spawn(std::vector<std::string> argv, std::vector<std::string> env, int in, i
         dup2(out, 1);
         if (extra >= 0) dup2(extra, 3);
         const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0 && !std::getenv("RT_DEBUG")) dup2(quiet, 2);
+        if (quiet >= 0) dup2(quiet, 2);
         execve(args[0], args.data(), vars.data());
         _exit(127);
     }

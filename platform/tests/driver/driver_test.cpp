@@ -192,6 +192,8 @@ struct DialogCase {
     const char* message;
 };
 
+void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.name; }
+
 class Dialog : public TinyRun, public testing::WithParamInterface<DialogCase> {};
 
 TEST_P(Dialog, NoEndsWithStatus1AndShowsTheBox) {
@@ -244,6 +246,8 @@ struct AnswerCase {
     std::string keys; // after the command key; Enter and "w" follow
     std::string answer;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 
 class LineInput : public TinyRun, public testing::WithParamInterface<AnswerCase> {};
 

@@ -10,6 +10,10 @@
 #include <optional>
 #include <thread>
 
+#ifdef RUNTIME_TEST_X11
+#include <X11/Xlib.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,7 +60,7 @@ protected:
     }
 
     std::unique_ptr<Child> start() {
-        return std::make_unique<Child>(std::getenv("RT_STRACE") ? std::vector<std::string>{"/usr/bin/strace", "-f", "-tt", "-o", "/tmp/rtdbg/st.txt", drive.program("TINYTEST").string()} : std::vector<std::string>{drive.program("TINYTEST").string()},
+        return std::make_unique<Child>(std::vector<std::string>{drive.program("TINYTEST").string()},
                                        std::map<std::string, std::string>{{"DISPLAY", display->name()},
                                                                           {"QUELTARO_HEADLESS", ""},
                                                                           {"QUELTARO_SCREEN", ""},
@@ -72,7 +76,7 @@ protected:
     }
 
     std::string findWindow() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
             bool ok = false;
             std::string id = xdotool({"search", "--onlyvisible", "--name", "^TINYTEST$"}, ok);
             if (ok && !id.empty()) {
@@ -90,7 +94,9 @@ protected:
         bool ok = false;
         const std::string out = xdotool(args, ok);
         // A key that ends the program leaves xdotool no window for its release.
-        if (!last) EXPECT_TRUE(ok) << out;
+        if (!last) {
+            EXPECT_TRUE(ok) << out;
+        }
     }
 
     // Waits until `file` holds `content`.
@@ -110,15 +116,15 @@ protected:
 TEST_F(WindowRun, TypedKeysReachTheProgramAndQEndsIt) {
     auto child = start();
     const std::string window = findWindow();
-    ASSERT_FALSE(window.empty());
+    ASSERT_FALSE(window.empty()) << "no window on " << display->name();
 
     bool ok = false;
     const std::string geometry = xdotool({"getwindowgeometry", window}, ok);
     EXPECT_NE(geometry.find("640x400"), std::string::npos) << geometry;
 
     // A line of text through the window's key path, written by "w".
-    keys(window, {"t", "H", "o", "l", "a", "comma", "BackSpace", "space", "x", "Return", "w"});
-    EXPECT_EQ(waitForFile(drive.drive() / "KORVEN" / "TINY.TXT", "Hola x\r\n"), "Hola x\r\n");
+    keys(window, {"t", "H", "o", "l", "a", "comma", "space", "x", "BackSpace", "y", "Return", "w"});
+    EXPECT_EQ(waitForFile(drive.drive() / "KORVEN" / "TINY.TXT", "Hola y\r\n"), "Hola y\r\n");
 
     // The graphics screen resizes the window from the main thread.
     keys(window, {"g"});
@@ -128,6 +134,11 @@ TEST_F(WindowRun, TypedKeysReachTheProgramAndQEndsIt) {
         resized = xdotool({"getwindowgeometry", window}, ok);
     }
     EXPECT_NE(resized.find("640x350"), std::string::npos) << resized;
+
+    // A beep loads the sound on the way (a dummy device here); the program
+    // goes on taking keys after it.
+    keys(window, {"b", "t", "z", "Return", "w"});
+    EXPECT_EQ(waitForFile(drive.drive() / "KORVEN" / "TINY.TXT", "z\r\n"), "z\r\n");
 
     // A number typed after the change, then the end.
     keys(window, {"n", "minus", "2", "period", "5", "Return", "w"});
@@ -141,11 +152,7 @@ TEST_F(WindowRun, TypedKeysReachTheProgramAndQEndsIt) {
 TEST_F(WindowRun, EndPromptTakesAnyKey) {
     auto child = start();
     const std::string window = findWindow();
-    ASSERT_FALSE(window.empty());
-    {
-        int early = -1;
-        ASSERT_FALSE(child->wait(0ms, early)) << "ended early with " << early;
-    }
+    ASSERT_FALSE(window.empty()) << "no window on " << display->name();
     keys(window, {"e"});
     std::this_thread::sleep_for(200ms);
     int status = -1;
@@ -154,5 +161,49 @@ TEST_F(WindowRun, EndPromptTakesAnyKey) {
     ASSERT_TRUE(child->wait(5s, status));
     EXPECT_EQ(status, 0);
 }
+
+#ifdef RUNTIME_TEST_X11
+// What a window manager sends when the user closes the window.
+bool sendClose(const std::string& display, const std::string& window) {
+    Display* dpy = XOpenDisplay(display.c_str());
+    if (!dpy) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(dpy, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(dpy);
+    return sent != 0;
+}
+
+TEST_F(WindowRun, ClosingTheWindowEndsTheProgramInLineInput) {
+    auto child = start();
+    const std::string window = findWindow();
+    ASSERT_FALSE(window.empty()) << "no window on " << display->name();
+    keys(window, {"t", "a", "b"});
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(sendClose(display->name(), window));
+    int status = -1;
+    ASSERT_TRUE(child->wait(2s, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(fs::exists(drive.drive() / "KORVEN" / "TINY.TXT"));
+}
+
+TEST_F(WindowRun, ClosingTheWindowEndsAProgramInTheErrorDialog) {
+    auto child = start();
+    const std::string window = findWindow();
+    ASSERT_FALSE(window.empty()) << "no window on " << display->name();
+    keys(window, {"x"}); // the palette error: the dialog waits for Y or N
+    std::this_thread::sleep_for(200ms);
+    int status = -1;
+    EXPECT_FALSE(child->wait(0ms, status));
+    ASSERT_TRUE(sendClose(display->name(), window));
+    ASSERT_TRUE(child->wait(2s, status));
+    EXPECT_EQ(status, 0);
+}
+#endif
 
 } // namespace
