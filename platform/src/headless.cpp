@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace platform::detail {
@@ -39,8 +40,16 @@ public:
         return key.key;
     }
 
-    // Tones and pauses take no time here.
-    void sound(double, double) override {}
+    // Tones and pauses take no time here.  QUELTARO_TONES=FILE lists each
+    // tone as it would sound (frequency and seconds), so runs can count them.
+    void sound(double frequency, double seconds) override {
+        const char* log = std::getenv("QUELTARO_TONES");
+        if (!log || !*log) return;
+        if (std::FILE* f = std::fopen(log, "a")) {
+            std::fprintf(f, "%.2f %.4f\n", frequency, seconds);
+            std::fclose(f);
+        }
+    }
     void pause(double) override {}
 
     void leaving() override {
@@ -63,6 +72,8 @@ std::unique_ptr<Frontend> makeHeadlessFrontend(const std::string& name) {
 void writeScreenDumps(const ScreenModel& model, const std::string& name) {
     const char* dir = std::getenv("QUELTARO_SCREEN");
     if (!dir || !*dir || name.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
     const std::string base = std::string(dir) + "/" + name;
     std::ofstream(base + ".txt", std::ios::binary | std::ios::trunc) << model.textDump();
     if (!writePng(base + ".png", model.render(), model.pixelWidth(), model.pixelHeight()))

@@ -46,6 +46,7 @@ ScriptKey readScriptKey(const std::function<int()>& next, std::string* unknown) 
     for (;;) {
         const int c = next();
         if (c < 0) return {ScriptKey::End, ""};
+        if (c >= 128) continue; // no key of the keyboard gives these bytes
         if (c == '\n') return {ScriptKey::Key, "\r"};
         if (c != '{') return {ScriptKey::Key, std::string(1, static_cast<char>(c))};
 

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <csignal>
 #include <thread>
@@ -259,7 +260,10 @@ void Window::closeWindow() {
     state.keyArrived.notify_all();
     sizeShown_.notify_all();
     std::this_thread::sleep_for(closeGrace);
-    endProcess(0);
+    // The program thread is still at work and may be inside a file: its
+    // files are not closed from here.  Every item already is on disk, and
+    // the system closes the descriptors.
+    std::_Exit(0);
 }
 
 int Window::run() {

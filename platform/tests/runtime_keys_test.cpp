@@ -46,7 +46,8 @@ TEST(KeyScript, ReadsEachNotation) {
         {"{{Esc}", {"{", "E", "s", "c", "}"}},
         {"a{Close}b", {"a", "<Close>", "b"}},
         {"}", {"}"}},
-        {"\xa4", {"\xa4"}},
+        // Bytes of 128 and above are no keys (a UTF-8 "ñ" is two of them).
+        {"a\xc3\xb1" "b", {"a", "b"}},
         // Unknown names and an unclosed brace are skipped.
         {"a{Foo}b", {"a", "b"}},
         {"a{F13}b", {"a", "b"}},

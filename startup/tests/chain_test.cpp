@@ -55,8 +55,11 @@ protected:
         scratch = std::make_unique<ScratchDir>();
         layStartupDrive(drive());
         fs::create_directories(screens());
-        outcome = runWithKeys(builtProgram("QUELTARO"), headless(drive(), screens()), chainScript(), 30s);
+        auto env = headless(drive(), screens());
+        env["QUELTARO_TONES"] = tones().string();
+        outcome = runWithKeys(builtProgram("QUELTARO"), env, chainScript(), 30s);
     }
+    static fs::path tones() { return scratch->path() / "tones.log"; }
     static void TearDownTestSuite() { scratch.reset(); }
     static fs::path drive() { return scratch->path() / "C"; }
     static fs::path screens() { return scratch->path() / "screens"; }
@@ -75,6 +78,13 @@ TEST_F(StartupChain, RunsFromTheSplashToTheMenuAndEndsNormally) {
     for (const char* name : {"QUELTARO", "VEDU", "MENU"})
         EXPECT_TRUE(fs::exists(screens() / (std::string(name) + ".txt"))) << name;
     EXPECT_FALSE(fs::exists(screens() / "started.txt"));
+}
+
+// Of all the moves only the eighth up arrow goes past a bound: one tone of
+// 60 Hz for one tick (1/18.2 s) in the whole chain.
+TEST_F(StartupChain, OnlyTheMovePastTheBoundSoundsATone) {
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_EQ(readAll(tones()), "60.00 0.0549\n");
 }
 
 TEST_F(StartupChain, SplashTextsStandWhereTheyBelong) {
