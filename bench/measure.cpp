@@ -65,7 +65,7 @@ void stop(pid_t pid) {
 std::string startXvfb(pid_t& server) {
     int fds[2];
     if (pipe(fds) != 0) return "";
-    server = start({"/usr/bin/Xvfb", "-displayfd", "3", "-br", "-nolisten", "tcp", "-screen", "0", "800x600x24"}, "",
+    server = start({"/usr/bin/Xvfb", "-displayfd", "3", "-br", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"}, "",
                    fds[1]);
     close(fds[1]);
     std::string number;

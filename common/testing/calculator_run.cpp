@@ -1,20 +1,14 @@
 #include "common/testing/calculator_run.h"
 
-#include "startup/tests/screen_dump.h"
+#include "platform/testing/screen_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 
 namespace calculator_test {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -34,24 +28,24 @@ CalculatorRun::CalculatorRun(std::string program, std::string reportName, std::s
 }
 
 void CalculatorRun::layTablas() const {
-    fs::copy_file(startup_test::buildDir() / "C" / "QUELTARO" / "TABLAS.DAT", drive / "QUELTARO" / "TABLAS.DAT",
+    fs::copy_file(program_test::buildDir() / "C" / "QUELTARO" / "TABLAS.DAT", drive / "QUELTARO" / "TABLAS.DAT",
                   fs::copy_options::overwrite_existing);
 }
 
 int CalculatorRun::run(const std::string& keys, std::chrono::milliseconds limit) {
-    auto env = startup_test::headless(drive, screens);
+    auto env = program_test::headless(drive, screens);
     env["QUELTARO_CLOCK"] = clock_;
-    const auto outcome = startup_test::runWithKeys(startup_test::builtProgram(program_), env, keys, limit);
+    const auto outcome = program_test::runWithKeys(program_test::builtProgram(program_), env, keys, limit);
     EXPECT_TRUE(outcome.finished) << "still running at the time limit";
     return outcome.status;
 }
 
 std::string CalculatorRun::screenAt(int row, int column, int length) const {
-    return startup_test::TextDump(screens / (program_ + ".txt")).cells(row, column, length);
+    return program_test::TextDump(screens / (program_ + ".txt")).cells(row, column, length);
 }
 
 std::string CalculatorRun::screenRow(int row, int column) const {
-    const std::string text = startup_test::TextDump(screens / (program_ + ".txt")).row(row);
+    const std::string text = program_test::TextDump(screens / (program_ + ".txt")).row(row);
     std::size_t at = 0;
     for (int cell = 1; cell < column && at < text.size(); ++cell)
         do ++at;

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "startup/tests/program_run.h"
+#include "platform/testing/program_run.h"
 
 namespace calculator_test {
 
-std::string readFile(const std::filesystem::path& path); // "" when missing
+using program_test::readFile; // "" when missing
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
 class CalculatorRun {
@@ -43,7 +43,7 @@ public:
     void layTablas() const;
 
 private:
-    startup_test::ScratchDir scratch_;
+    program_test::ScratchDir scratch_;
     std::string program_, reportName_, clock_;
 
 public:

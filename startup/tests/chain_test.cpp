@@ -1,8 +1,8 @@
 // The start-up chain run headless from one key script: the splash, the
 // welcome screen with the crane, the menu; then the menu's hand-overs and
 // the failed starts.
-#include "program_run.h"
-#include "screen_dump.h"
+#include "platform/testing/program_run.h"
+#include "platform/testing/screen_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace startup_test;
+using namespace program_test;
 using namespace std::chrono_literals;
 
 // Standard 16-colour palette as the window shows it.

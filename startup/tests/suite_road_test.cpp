@@ -2,8 +2,8 @@
 // screen, the menu's letter E, a whole MIRAXOLD calculation with its report,
 // the menu again, MIRAXOLD left by "S", and the menu's "S".  One key script,
 // one process from start to end.
-#include "program_run.h"
-#include "screen_dump.h"
+#include "platform/testing/program_run.h"
+#include "platform/testing/screen_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace startup_test;
+using namespace program_test;
 using namespace std::chrono_literals;
 
 std::string readAll(const fs::path& file) {

@@ -1,48 +1,19 @@
 // The chain in a real window under Xvfb: typed into from outside, it goes
 // from the splash through the welcome screen to the menu and ends on "S" as
 // one process.
-#include "program_run.h"
+#include "platform/testing/program_run.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
 
-#include <memory>
 #include <string>
 #include <thread>
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace startup_test;
+using namespace program_test;
 using namespace std::chrono_literals;
-
-// Starts Xvfb on a display it picks itself and returns that display's name,
-// "" when it did not come up.
-std::string startXvfb(std::unique_ptr<Child>& server) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-nolisten", "tcp",
-                                                              "-screen", "0", "800x600x24"},
-                                     std::map<std::string, std::string>{}, fds[1]);
-    close(fds[1]);
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < deadline && number.find('\n') == std::string::npos) {
-        if (poll(&ready, 1, 100) > 0) {
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            if (got <= 0) break;
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    close(fds[0]);
-    if (number.find('\n') == std::string::npos) return "";
-    return ":" + number.substr(0, number.find('\n'));
-}
 
 class XdoTool {
 public:
@@ -74,8 +45,8 @@ private:
 
 TEST(StartupWindow, KeysTypedIntoTheWindowsLeadThroughTheChainToTheEnd) {
     if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing";
-    std::unique_ptr<Child> server;
-    const std::string display = startXvfb(server);
+    VirtualDisplay server;
+    const std::string display = server.name();
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
     ScratchDir scratch;

@@ -1,20 +1,23 @@
 // The runtime end to end in headless runs of the tiny program: keys from the
 // script on standard input, the screen dumps, the exit statuses, the
 // hand-over by exec, the error dialog and the line-input rules.
-#include "child_run.h"
+#include "tiny_drive.h"
+
+#include "platform/testing/screen_dump.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace runtime_test;
+using program_test::Child;
+using program_test::Picture;
+using program_test::readFile;
+using runtime_test::TinyDrive;
 using namespace std::chrono_literals;
 
 struct Outcome {
@@ -35,31 +38,6 @@ std::vector<std::string> rowsOf(const std::string& text) {
 std::string trimmed(std::string row) {
     while (!row.empty() && row.back() == ' ') row.pop_back();
     return row;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-    std::uint32_t at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
-        return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
-    }
-};
-
-Picture readPng(const fs::path& file) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    Picture picture;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB;
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
-        picture.width = static_cast<int>(image.width);
-        picture.height = static_cast<int>(image.height);
-    }
-    png_image_free(&image);
-    return picture;
 }
 
 class TinyRun : public testing::Test {
@@ -107,9 +85,9 @@ TEST_F(TinyRun, PrintsReadsPollsAndEndsWithStatus3WhenKeysRunOut) {
     EXPECT_EQ(trimmed(rows[6]), "KEY 78");
     EXPECT_EQ(trimmed(rows[7]), "");
 
-    const Picture picture = readPng(drive.screens() / "TINYTEST.png");
-    ASSERT_EQ(picture.width, 640);
-    ASSERT_EQ(picture.height, 400);
+    const Picture picture(drive.screens() / "TINYTEST.png");
+    ASSERT_EQ(picture.width(), 640);
+    ASSERT_EQ(picture.height(), 400);
     // Light grey glyphs on black in the text screen's first row only.
     bool ink = false;
     for (int x = 0; x < 64; ++x)
@@ -129,9 +107,9 @@ TEST_F(TinyRun, GraphicsScreenIsDumpedAsDrawn) {
     const auto rows = screen();
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(trimmed(rows[0]), "GRAPHICS");
-    const Picture picture = readPng(drive.screens() / "TINYTEST.png");
-    ASSERT_EQ(picture.width, 640);
-    ASSERT_EQ(picture.height, 350);
+    const Picture picture(drive.screens() / "TINYTEST.png");
+    ASSERT_EQ(picture.width(), 640);
+    ASSERT_EQ(picture.height(), 350);
     EXPECT_EQ(picture.at(100, 100), 0xAA0000u); // box corners are inclusive
     EXPECT_EQ(picture.at(199, 149), 0xAA0000u);
     EXPECT_EQ(picture.at(200, 149), 0x000000u);

@@ -1,13 +1,11 @@
 // The tiny program in a real window under Xvfb, typed into with xdotool:
 // characters, Enter, a mode change that resizes the window, the end.
-#include "child_run.h"
+#include "tiny_drive.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <optional>
 #include <thread>
 
 #ifdef RUNTIME_TEST_X11
@@ -17,38 +15,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace runtime_test;
+using namespace program_test;
+using runtime_test::TinyDrive;
 using namespace std::chrono_literals;
-
-// An Xvfb server on a display it picks itself (-displayfd).
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        server_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen",
-                                                 "0", "800x600x24"},
-                        std::map<std::string, std::string>{}, fs::path{}, fds[1]);
-        close(fds[1]);
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < until && number.find('\n') == std::string::npos) {
-            if (poll(&ready, 1, 100) <= 0) continue;
-            char buffer[16];
-            const ssize_t got = read(fds[0], buffer, sizeof buffer);
-            if (got <= 0) break;
-            number.append(buffer, static_cast<std::size_t>(got));
-        }
-        close(fds[0]);
-        if (number.find('\n') != std::string::npos) name_ = ":" + number.substr(0, number.find('\n'));
-    }
-    const std::string& name() const { return name_; }
-
-private:
-    std::optional<Child> server_;
-    std::string name_;
-};
 
 class WindowRun : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // FENDIKRA's own tables on the shared frame: its title, its computation
 // chain, its result lines and its 50 report lines.
 #include "portals/fendikra/fendikra.h"
+#include "worked_case.h"
 
 #include "common/stop.h"
 
@@ -17,20 +18,7 @@ using fendikra::Fendikra;
 // The worked case of the loads with H = 6, LO = 40 and a girder depth HP of
 // 150 cm, so that every member finds its row.
 void setDeepGirder(Fendikra& v) {
-    v.L = 20;
-    v.AL = 15;
-    v.H = 6;
-    v.PV = 30;
-    v.PMC = 10;
-    v.SEP = 5;
-    v.NV = 10;
-    v.LO = 40;
-    v.HP = 150;
-    v.FY = 2400;
-    v.PP = 15;
-    v.PE = 150;
-    v.HN = 0.5f;
-    v.VV = 100;
+    fendikra_test::setWorkedData(v, 15, 150);
     v.NARCOS = 2;
     v.projectName = "NAVE";
 }

@@ -1,6 +1,7 @@
 // FENDIKRA's haunch coefficients (block 107), their sums (block 115) and the
 // haunched frame analysis on the worked cases.
 #include "portals/fendikra/haunched_frame.h"
+#include "worked_case.h"
 
 #include "common/loads.h"
 
@@ -34,20 +35,7 @@ void computationPass(Variables& v) {
 
 Variables inputs(float AL) {
     Variables v;
-    v.L = 20;
-    v.AL = AL;
-    v.H = 6;
-    v.PV = 30;
-    v.PMC = 10;
-    v.SEP = 5;
-    v.NV = 10;
-    v.LO = 40;
-    v.HP = 40;
-    v.FY = 2400;
-    v.PP = 15;
-    v.PE = 150;
-    v.HN = 0.5f;
-    v.VV = 100;
+    fendikra_test::setWorkedData(v, AL, 40);
     return v;
 }
 

@@ -2,6 +2,7 @@
 // gates, its sizing from row 2 with its stop texts, its result lines with the
 // hundredths cut and its 49 report lines.
 #include "portals/hulvrake/hulvrake.h"
+#include "worked_case.h"
 
 #include "common/stop.h"
 
@@ -18,19 +19,7 @@ using common::lineText;
 using hulvrake::Hulvrake;
 
 void setWorkedCase(Hulvrake& v) {
-    v.L = 20;
-    v.AL = 30;
-    v.H = 6;
-    v.LO = 40;
-    v.PV = 30;
-    v.PMC = 10;
-    v.SEP = 5;
-    v.NV = 10;
-    v.PP = 15;
-    v.PE = 150;
-    v.HN = 0.5f;
-    v.VV = 100;
-    v.FY = 2400;
+    hulvrake_test::setWorkedData(v);
     v.NARCOS = 2;
     v.projectName = "NAVE";
 }

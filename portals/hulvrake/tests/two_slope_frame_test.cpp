@@ -1,5 +1,6 @@
 // HULVRAKE's geometry, loads and two-slope frame analysis on the worked case.
 #include "portals/hulvrake/two_slope_frame.h"
+#include "worked_case.h"
 
 #include "common/loads.h"
 
@@ -31,19 +32,7 @@ void computationPass(Variables& v) {
 
 Variables workedCase() {
     Variables v;
-    v.L = 20;
-    v.AL = 30;
-    v.H = 6;
-    v.LO = 40;
-    v.PV = 30;
-    v.PMC = 10;
-    v.SEP = 5;
-    v.NV = 10;
-    v.PP = 15;
-    v.PE = 150;
-    v.HN = 0.5f;
-    v.VV = 100;
-    v.FY = 2400;
+    hulvrake_test::setWorkedData(v);
     computationPass(v);
     return v;
 }

@@ -1,14 +1,16 @@
-// Starting the suite's programs from a test: a scratch drive, the
-// environment of a run, the key script on standard input, a time limit.
+// Starting programs from a test: a scratch folder, the environment of a run,
+// the key script on standard input, a time limit, child processes driven
+// from outside, and an Xvfb display for runs in a real window.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-namespace startup_test {
+namespace program_test {
 
 // A scratch folder, removed with everything in it at the end of the test.
 class ScratchDir {
@@ -23,6 +25,8 @@ private:
     std::filesystem::path path_;
 };
 
+std::string readFile(const std::filesystem::path& file); // "" when missing
+
 std::filesystem::path buildDir();      // QUELTARO_BUILD
 std::filesystem::path builtProgram(const std::string& fileName); // build/C/QUELTARO/<fileName>.exe
 
@@ -36,7 +40,7 @@ void layStandIn(const std::filesystem::path& drive, const std::string& fileName)
 
 struct Outcome {
     bool finished = false; // false: killed at the time limit
-    int status = -1;       // exit status when finished
+    int status = -1;       // exit status when finished (-1: ended by a signal)
 };
 
 // Runs `program` with the current environment plus `env` (an empty value
@@ -48,16 +52,20 @@ Outcome runWithKeys(const std::filesystem::path& program, const std::map<std::st
 std::map<std::string, std::string> headless(const std::filesystem::path& drive,
                                             const std::filesystem::path& screens);
 
-// A started child process, for tests that drive it from outside.
+// A started child process, for tests that drive it from outside: `argv` (the
+// command looked up on PATH when it has no slash) with the current
+// environment changed by `env`, `stdinFile` as its standard input (none:
+// /dev/null); `extraFd` becomes its descriptor 3.
 class Child {
 public:
     Child(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-          int extraFd = -1);
-    ~Child(); // kills the process if it still runs
+          const std::filesystem::path& stdinFile = {}, int extraFd = -1);
+    ~Child(); // ends it when it still runs (SIGTERM, then SIGKILL)
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     int pid() const { return pid_; }
-    // Waits up to `limit`; true and the status when it ended.
+    // Waits up to `limit`; true and the exit status (-1: ended by a signal)
+    // when it ended.
     bool wait(std::chrono::milliseconds limit, int& status);
 
 private:
@@ -71,4 +79,16 @@ std::string capture(const std::vector<std::string>& argv, std::chrono::milliseco
 
 bool onPath(const std::string& command);
 
-} // namespace startup_test
+// An Xvfb server on a display it picks itself (-displayfd), ended with the
+// object; name() is "" when it did not come up.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    const std::string& name() const { return name_; }
+
+private:
+    std::unique_ptr<Child> server_;
+    std::string name_;
+};
+
+} // namespace program_test

@@ -1,4 +1,4 @@
-#include "screen_dump.h"
+#include "platform/testing/screen_dump.h"
 
 #include <zlib.h>
 
@@ -8,11 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace startup_test {
+namespace program_test {
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file) {
+std::string readDump(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + file.string());
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -44,7 +44,7 @@ int paeth(int a, int b, int c) {
 } // namespace
 
 TextDump::TextDump(const std::filesystem::path& file) {
-    std::istringstream in(readFile(file));
+    std::istringstream in(readDump(file));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         rows_.push_back(codePoints(line));
@@ -72,7 +72,7 @@ std::string TextDump::row(int row) const {
 }
 
 Picture::Picture(const std::filesystem::path& file) {
-    const std::string data = readFile(file);
+    const std::string data = readDump(file);
     if (data.size() < 8 || data.compare(1, 3, "PNG") != 0) throw std::runtime_error("not a PNG");
     std::string compressed;
     int channels = 0;
@@ -140,4 +140,4 @@ bool sameColor(std::uint32_t a, std::uint32_t b) {
     return true;
 }
 
-} // namespace startup_test
+} // namespace program_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace startup_test {
+namespace program_test {
 
 // The text grid, rows and columns counted from 1; each cell one character as
 // UTF-8.  Cells past the end of a row read as a blank.
@@ -41,4 +41,4 @@ private:
 // to 63 may be scaled to bytes by shifting or by exact scaling).
 bool sameColor(std::uint32_t a, std::uint32_t b);
 
-} // namespace startup_test
+} // namespace program_test
