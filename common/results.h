@@ -18,6 +18,7 @@ struct ResultsScreen {
     std::vector<ResultLine> lines;
     int questionRow = 20; // the print question stands on the row below
     int questionColumn = 8;
+    WholeOverflow wholeOverflow = WholeOverflow::ShowsZero; // a whole item after its Overflow dialog
 };
 
 enum class ResultsAnswer { Redimension, Print, Leave };
@@ -28,7 +29,7 @@ enum class ResultsAnswer { Redimension, Print, Leave };
 void drawResultsFrame();
 
 // Each line at its row and column, its items, a line end.
-void printResultLines(const std::vector<ResultLine>& lines);
+void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow = WholeOverflow::ShowsZero);
 
 // "QUIERES REDIMENSIONAR? S/N" at (row, column), answer at column 45: "N"
 // goes on to "QUIERES IMPRIMIR? S/N" on the next row, anything else is
