@@ -2,6 +2,8 @@
 // questions on rows 19 and 20 (blocks 857-890).
 #include "purlins/zelmodir/zelmodir.h"
 
+#include "platform/screen.h"
+
 namespace zelmodir {
 
 using common::numberItem;
@@ -11,6 +13,8 @@ using common::wholeItem;
 common::ResultsScreen resultsScreen(Zelmodir& v) {
     const int U = static_cast<int>(v.U);
     chosenModulus(v); // 842
+    // The whole deflection (block 856) is the one item here that can overflow.
+    platform::setStatement(856);
     constexpr int column = 15;
     common::ResultsScreen screen;
     screen.lines = {

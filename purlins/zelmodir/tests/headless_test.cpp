@@ -171,6 +171,20 @@ TEST_F(ZelmodirHeadless, EveryFirstAnswerButNGoesBackAndEverySecondButNPrints) {
     EXPECT_EQ(report(), "earlier report\r\n");
 }
 
+TEST_F(ZelmodirHeadless, ADeflectionBeyondAWholeNumberRaisesOverflow) {
+    Inputs huge; // a very strong steel over a long span: row 0 passes, its deflection does not fit
+    huge.SEP = "100";
+    huge.FY = "100000000";
+    const std::string keys = opening + huge.keys() + "OK\n";
+    EXPECT_EQ(run(keys), 3);
+    EXPECT_EQ(screenAt(10, 30, 20), "Unhandled Error #6  ");
+    EXPECT_EQ(screenAt(12, 30, 20), "Line: 856           ");
+    EXPECT_EQ(screenAt(13, 30, 20), "Overflow            ");
+    EXPECT_EQ(run(keys + "n"), 1);
+    EXPECT_EQ(run(keys + "y"), 3);
+    EXPECT_EQ(row(9, 15), "FLECHA MAXIMA : 400 mm FLECHA ACTUAL: 0 mm");
+}
+
 TEST_F(ZelmodirHeadless, TheCommandSHandsOverAtOnce) {
     EXPECT_EQ(run("\n\nS\n"), 0);
     EXPECT_TRUE(menuStarted());
