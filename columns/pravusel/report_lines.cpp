@@ -16,8 +16,10 @@ namespace {
 // the snow load of one column as it stands, in kgf, for the snow per m2.
 std::vector<ReportLine> header(const Variables& v)
 {
-    std::vector<ReportLine> lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
-    lines.erase(lines.begin());
+    common::ReportHeaderForm form;
+    form.leadingBlankLines = 3;
+    std::vector<ReportLine> lines =
+        common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV, form);
     constexpr int snowLine = 10;
     lines[snowLine] = {textItem("   CARGA DE NIEVE EN COLUMNA:"), numberItem(v.CN), textItem(" Kgf")};
     return lines;
