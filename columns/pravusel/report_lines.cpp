@@ -18,11 +18,11 @@ std::vector<ReportLine> header(const Variables& v)
 {
     common::ReportHeaderForm form;
     form.leadingBlankLines = 3;
-    std::vector<ReportLine> lines =
-        common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV, form);
-    constexpr int snowLine = 10;
-    lines[snowLine] = {textItem("   CARGA DE NIEVE EN COLUMNA:"), numberItem(v.CN), textItem(" Kgf")};
-    return lines;
+    form.snowPerFrameSpacing = false;
+    form.snowInHundredths = false;
+    form.snowLabel = "   CARGA DE NIEVE EN COLUMNA:";
+    form.snowUnit = " Kgf";
+    return common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV, form);
 }
 
 } // namespace
