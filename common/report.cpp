@@ -39,11 +39,16 @@ void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& 
 
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
                                      float SEP, float PE, float HN, float VV) {
-    return {
-        {},
-        {},
-        {},
-        {},
+    return reportHeader(title, projectName,
+                        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(double(CN) / SEP),
+                              textItem(" Kg/m2")}),
+                        PE, HN, VV);
+}
+
+std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName,
+                                     const ReportLine& snowLine, float PE, float HN, float VV, int blankLines) {
+    std::vector<ReportLine> lines(static_cast<std::size_t>(blankLines));
+    appendLines(lines, {
         text(title),
         {},
         line({textItem("   PROYECTO:"), textItem(projectName)}),
@@ -52,12 +57,13 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
         {},
         text("   VALORES DE DISEÑO"),
         {},
-        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(double(CN) / SEP), textItem(" Kg/m2")}),
+        snowLine,
         line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(" Kg/m3")}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),
         {},
-    };
+    });
+    return lines;
 }
 
 std::vector<ReportLine> structuralDataHeading() { return {text("   DATOS ESTRUCTURALES"), {}}; }

@@ -33,6 +33,12 @@ void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& 
 // load CN/SEP (hundredths), snow weight, snow height HN*100, wind speed, blank.
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
                                      float SEP, float PE, float HN, float VV);
+// The same header with `blankLines` blank lines before the title and
+// `snowLine` in place of the snow load per m2 (the column calculators write
+// three, and the snow load on one column).
+std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName,
+                                     const ReportLine& snowLine, float PE, float HN, float VV,
+                                     int blankLines = 4);
 
 // Named lines of the report body (texts begin with three blanks).
 std::vector<ReportLine> structuralDataHeading();          // "   DATOS ESTRUCTURALES" and a blank line
