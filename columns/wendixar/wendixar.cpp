@@ -2,9 +2,10 @@
 // computation chain and its member design, its result lines, its report.
 #include "wendixar.h"
 
+#include "columns/analysis/column_analysis.h"
+#include "columns/analysis/column_entry.h"
 #include "common/member_design.h"
 #include "common/portal_calculator.h"
-#include "common/portal_entry.h"
 
 namespace wendixar {
 
@@ -16,15 +17,7 @@ int row(float r) { return static_cast<int>(r); }
 } // namespace
 
 common::DataEntryScreen dataEntryScreen(Wendixar& v) {
-    // The portal frames' screen, its names, gate and zero checks, with the
-    // column's own labels of SEP, LO and HP.
-    common::DataEntryScreen screen = common::portalEntryScreen(v, title);
-    for (common::EntryRow& r : screen.rows) {
-        if (r.name == "SEP") r.text = "   SEPARACION ENTRE PORTICOS O CERCHAS  ..........(m)       SEP =        ";
-        if (r.name == "LO") r.text = "   LONGITUD LIBRE DE CORDON DE LA COLUMNA .........(cm)      LO =        ";
-        if (r.name == "HP") r.text = "   DIMENSION TRANSVERSAL DE LA COLUMNA  ...........(cm)      HP =        ";
-    }
-    return screen;
+    return columns::columnEntryScreen(v, title, columns::purlinWeightLabel);
 }
 
 void designMembers(Wendixar& v) {

@@ -2,8 +2,7 @@
 // lipped C profiles, loaded by the roof and the wind (menu letter K).
 #pragma once
 
-#include "analysis_stand_in.h"
-
+#include "columns/analysis/column_variables.h"
 #include "common/builtin_table.h"
 #include "common/calculator.h"
 #include "common/catalogue.h"
@@ -13,6 +12,7 @@
 #include "common/results.h"
 #include "common/sizing.h"
 
+#include <string>
 #include <vector>
 
 namespace wendixar {
@@ -32,6 +32,8 @@ inline constexpr common::SizingRules sizingRules{0, common::profileSizingStops, 
 // Every variable of the program, 0 at start and kept for the whole run: the
 // column analysis's, the sizing's and the member design's.
 struct Wendixar : columns::ColumnVariables, common::SizingVariables, common::DesignVariables {
+    std::string projectName; // C$
+    float NARCOS = 0;        // trusses to build
     common::ProfileCatalogue catalogue;
     common::BuiltInTable table{common::profileCatalogueItems()};
 };

@@ -219,6 +219,57 @@ TEST_F(WithTable, ReportTotalsAndZeroLoads) {
     EXPECT_EQ(lineText(lines[32]), "   LONGITUD TOTAL RETICULADO : 63.51 m");
 }
 
+// The worked column as typed on the data-entry screen.
+void setWorkedInputs(wendixar::Wendixar& v) {
+    v.L = 20, v.AL = 15, v.H = 6, v.PV = 10, v.PMC = 15, v.SEP = 6, v.NV = 10, v.LO = 40, v.HP = 40;
+    v.FY = 2400, v.PP = 20, v.PE = 400, v.HN = 0.3f, v.VV = 100;
+}
+
+TEST_F(WithTable, AWholePassFromTheInputs) {
+    setWorkedInputs(v);
+    v.table.restore(); // the fixture has read the catalogue
+    wendixar::computationPass(v);
+    EXPECT_EQ(v.CO, workedForces.CO);
+    EXPECT_EQ(v.COR, workedForces.COR);
+    EXPECT_EQ(v.TR, workedForces.TR);
+    EXPECT_EQ(v.LOR, workedForces.LOR);
+    EXPECT_EQ(v.CN, 6954.6650390625f);
+    EXPECT_EQ(v.Z1, 3);
+    EXPECT_EQ(v.Z2, 0);
+    EXPECT_EQ(v.Z3, 2);
+    EXPECT_EQ(v.table.position(), 204u);
+}
+
+struct PassStop {
+    const char* name;
+    void (*inputs)(wendixar::Wendixar&);
+    const char* text;
+};
+
+TEST_F(WithTable, PassesThatEndInAStopMessage) {
+    const PassStop cases[] = {
+        // H = 8, LO = 30, HP = 20, VV = 200: the exterior chord needs 43.1 cm2.
+        {"forces beyond the catalogue",
+         [](wendixar::Wendixar& v) { v.H = 8, v.LO = 30, v.HP = 20, v.VV = 200; }, noMaterial},
+        // PP = -20 makes the dead load 0 and PE = 0 the snow load: CM + CN = 0
+        // leaves the amplification without a number.
+        {"no axial load", [](wendixar::Wendixar& v) { v.PP = -20, v.PE = 0; }, noMaterial},
+        {"no axial load, no wind", [](wendixar::Wendixar& v) { v.PE = -40, v.HN = 1, v.AL = 0, v.VV = 0; },
+         noMaterial},
+    };
+    for (const PassStop& c : cases) {
+        setWorkedInputs(v);
+        c.inputs(v);
+        v.table.restore();
+        try {
+            wendixar::computationPass(v);
+            ADD_FAILURE() << c.name;
+        } catch (const common::StopPass& stop) {
+            EXPECT_EQ(stop.message.text, c.text) << c.name;
+        }
+    }
+}
+
 TEST(WendixarScreen, TheColumnLabelsOnThePortalRows) {
     wendixar::Wendixar v;
     const auto screen = wendixar::dataEntryScreen(v);
