@@ -52,9 +52,10 @@ std::vector<common::ReportLine> reportLines(const Wendixar& v) {
     const auto& E = v.catalogue.E;
     // Three blank lines before the title; the snow load on one column as
     // computed.
-    auto lines = common::reportHeader(
-        reportTitle, v.projectName,
-        {textItem("   CARGA DE NIEVE MAXIMA EN COLUMNA:"), numberItem(v.CN), textItem("Kgf")}, v.PE, v.HN, v.VV, 3);
+    common::ReportHeaderForm header;
+    header.leadingBlankLines = 3;
+    header.snowLine = {textItem("   CARGA DE NIEVE MAXIMA EN COLUMNA:"), numberItem(v.CN), textItem("Kgf")};
+    auto lines = common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV, header);
     common::appendLines(lines, common::structuralDataHeading());
     common::appendLines(lines, {
         {textItem("   LUZ DEL PROTICO O CERCHA:"), numberItem(v.L), textItem(" m")},
