@@ -118,6 +118,9 @@ TEST_F(WithTable, AMemberThatCannotBeSizedStopsThePass) {
         {"exterior chord: slender", {100, 0, 0, 44.72135925292969f, 150},
          "LA PIEZA ES DEMASIADO ESBELTA, REVISA HV Y LO, ENTER PARA SEGUIR", ""},
         {"lattice: no inertia", {0, 100000, 0, 44.72135925292969f, 40}, noMaterial, "exterior"},
+        // 20000 kgf need more than 200x50x15x4 (12.15 cm2) though 80x40x15x2
+        // has the inertia.
+        {"lattice: no area", {0, 20000, 0, 44.72135925292969f, 40}, noMaterial, "exterior"},
         {"lattice: slender", {0, 100, 0, 200, 40}, "LA PIEZA ES DEMASIADO ESBELTA, REVISA HV Y LO, ENTER PARA SEGUIR",
          "exterior"},
         // 20000 kgf in tension need 14.25 cm2.
