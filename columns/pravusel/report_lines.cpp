@@ -18,10 +18,7 @@ std::vector<ReportLine> header(const Variables& v)
 {
     common::ReportHeaderForm form;
     form.leadingBlankLines = 3;
-    form.snowPerFrameSpacing = false;
-    form.snowInHundredths = false;
-    form.snowLabel = "   CARGA DE NIEVE EN COLUMNA:";
-    form.snowUnit = " Kgf";
+    form.snowLine = ReportLine{textItem("   CARGA DE NIEVE EN COLUMNA:"), numberItem(v.CN), textItem(" Kgf")};
     return common::reportHeader(reportTitle, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV, form);
 }
 

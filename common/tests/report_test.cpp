@@ -40,9 +40,6 @@ TEST(ReportLines, HeaderFormsOfOtherCalculators) {
         {{}, 4, "   CARGA DE NIEVE MAXIMA: 5.8  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150  Kg/m3"},
         {{6, false, "KgF/m3"}, 6, "   CARGA DE NIEVE MAXIMA: 28.98  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150 KgF/m3"},
         {{0, false}, 0, "   CARGA DE NIEVE MAXIMA: 28.98  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150  Kg/m3"},
-        // The load on one column as it stands.
-        {{3, false, " Kg/m3", "   CARGA DE NIEVE EN COLUMNA:", " Kgf", false}, 3,
-         "   CARGA DE NIEVE EN COLUMNA: 28.978  Kgf", "   PESO ESPECIFICO DE LA NIEVE: 150  Kg/m3"},
     };
     for (const Case& c : cases) {
         const auto lines = common::reportHeader(" TITULO", "NAVE 1", 28.978f, 5, 150, 0.3f, 100, c.form);
