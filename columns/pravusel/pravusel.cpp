@@ -2,7 +2,7 @@
 
 #include "columns/analysis/column_analysis.h"
 #include "columns/analysis/column_entry.h"
-#include "columns/pravusel/member_design.h"
+#include "common/roundbar_member_design.h"
 #include "columns/pravusel/report_lines.h"
 #include "columns/pravusel/result_lines.h"
 #include "common/portal_calculator.h"
@@ -18,7 +18,7 @@ void computationPass(Pravusel& v)
 {
     columns::columnAnalysis(v);                 // 110-410
     common::loadRoundBarTable(v.bars, v.table); // 430-520
-    designMembers(v);                           // 540-580
+    common::designRoundBarMembers(v);           // 540-580
 }
 
 common::Calculator calculator(Pravusel& v)

@@ -1,4 +1,4 @@
-#include "columns/pravusel/member_design.h"
+#include "common/roundbar_member_design.h"
 #include "columns/pravusel/pravusel.h"
 #include "columns/pravusel/report_lines.h"
 #include "columns/pravusel/result_lines.h"
