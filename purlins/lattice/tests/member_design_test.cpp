@@ -127,6 +127,23 @@ TEST_F(PurlinSizing, WorkedValuesOfTheCompressionSizing)
     EXPECT_EQ(area, 1);
 }
 
+// The worked top chords (CO = 880.4092, LO = 60, FY = 2530) among the bars:
+// IMIN = 0.535641 passes rows 1-5 (row 4 has 1.267^2/(4*PI) = 0.127745) and
+// stops at row 6 (2.850 cm2, 0.646366 cm4); LA = 60/sqrt(0.646366/2.85) =
+// 125.99, coefficient 7.25; AR = 7.25*880.4092/2108.333 = 3.02749 is more
+// than row 6 holds: the pick by area takes row 7 (5.067), SADM = FY/1.2.
+TEST_F(PurlinSizing, BarsPickByAreaInTheBucklingBand)
+{
+    EXPECT_FALSE(compress(880.4092f, 60, 2530, 0, 1));
+    EXPECT_EQ(v.sizing.I, 0.646366477f);
+    EXPECT_EQ(significant(v.sizing.LA, 5), 125.99);
+    EXPECT_EQ(v.sizing.OM, 7.25f);
+    EXPECT_EQ(significant(v.sizing.AR, 6), 3.02749);
+    EXPECT_EQ(v.sizing.X, 7);
+    EXPECT_EQ(v.A, 5.067f);
+    EXPECT_EQ(v.sizing.SADM, 2108.33325f);
+}
+
 // TC = 2 searches the angles by their inertias and, in the buckling band,
 // picks by area in table order: P = 800, LON = 100, FY = 1320: IMIN =
 // 1.352, row 11 (1.935 cm2, 1.665 cm4); LA = 107.799, coefficient 2.75;
