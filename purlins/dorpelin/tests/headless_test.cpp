@@ -178,6 +178,21 @@ TEST_F(DorpelinRun, StopMessagesGoBackToTheDataEntryScreen)
     }
 }
 
+// A stop in the lattice's sizing (SEP = 12, HV = 150: no bar has the
+// inertia) leaves the lattice's switch to round bars set; the next pass
+// still sizes the angle chords as angles.
+TEST_F(DorpelinRun, AngleChordsStayAnglesAfterAStopInTheLattice)
+{
+    Inputs deep = angles();
+    deep.SEP = "12", deep.HV = "150";
+    const std::string keys = opening + deep.keys() + "OK\n";
+    EXPECT_EQ(run(keys), 3);
+    EXPECT_EQ(screenRow(5, 15), "NO HAY MATERIAL ADECUADO, REVISA DATOS, ENTER PARA SEGUIR");
+    EXPECT_EQ(run(keys + "\nSEP\n6\nHV\n30\nOK\n"), 3);
+    EXPECT_EQ(screenRow(9, 15), "CORDONES SUPERIORES DE: 1.032  cm2");
+    EXPECT_EQ(screenRow(10, 15), "CORDON INFERIOR DE: 1.032 cm2");
+}
+
 // "S" (or anything but "N") at the first question goes back with the values
 // kept; the next "OK" gives the same results and report.
 TEST_F(DorpelinRun, RedimensionComesBackWithTheValuesKept)

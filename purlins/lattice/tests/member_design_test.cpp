@@ -287,6 +287,14 @@ TEST_F(PurlinSizing, MemberDesignFollowsTheChordType)
     EXPECT_EQ(angles.ACI, 1.032f);
     // The band's required area stays the sizing's: the lattice keeps its bar.
     EXPECT_NE(bars.sizing.AR, bars.AR);
+
+    // A lattice that is a short column (COR = 400, LOR = 28.28: row 4, LA =
+    // 89) keeps the round bars' factor with angle chords too.
+    angles.COR = 400, angles.LOR = 28.28f;
+    ASSERT_FALSE(stopOf([&] { designLattice(angles); }));
+    EXPECT_LT(angles.sizing.LA, 100);
+    EXPECT_EQ(angles.sizing.K, K);
+    EXPECT_EQ(angles.AR, 1.267f);
 }
 
 // A stop in the lattice's sizing leaves CRET = 1; the next pass still
