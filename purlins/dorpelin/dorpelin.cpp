@@ -1,6 +1,5 @@
 #include "purlins/dorpelin/dorpelin.h"
 
-#include "common/numbers.h"
 #include "common/roundbar_table.h"
 #include "purlins/lattice/calculator.h"
 #include "purlins/lattice/entry_screen.h"
