@@ -50,7 +50,8 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
         {},
         text("   VALORES DE DISEÑO"),
         {},
-        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
+        form.snowLine ? *form.snowLine
+                      : line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
         line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(form.snowWeightUnit)}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),
