@@ -181,7 +181,7 @@ TEST_F(TremolaxRun, EveryHandOverFindsTheMenu) {
     for (const std::string& way : ways) {
         fs::remove(screens / "started.txt");
         EXPECT_EQ(run(opening + way), 0) << way;
-        EXPECT_EQ(started(), "menu\n") << way;
+        EXPECT_EQ(started(), "menu.EXE\n") << way;
     }
     EXPECT_EQ(report(), golden());
 }

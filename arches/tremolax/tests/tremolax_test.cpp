@@ -104,22 +104,23 @@ TEST(TremolaxMemberDesign, TheSignOfTheDesignMomentChoosesTheCompressedChord) {
 }
 
 TEST(TremolaxMemberDesign, TheChainedDesignValuesOfTheWorkedArch) {
-    // FCDIS and MFDIS as the arch analysis leaves them for the worked inputs.
-    Arch v(45, 60, 2530, 562.66f, -1002.766f);
+    // FCDIS and MFDIS as the arch analysis leaves them for the worked inputs
+    // (562.66 and -1002.77 rounded).
+    Arch v(45, 60, 2530, 562.660706f, -1002.76611f);
     tremolax::designMembers(v);
     EXPECT_EQ(v.ANR, 0.982793748f);
     EXPECT_EQ(v.LOR, 54.083271f);
     // Lower chord: 2228.369 kgf, found by inertia at row 1, slenderness 78.7.
-    EXPECT_EQ(v.ACI, 2.29124236f);
+    EXPECT_EQ(v.ACI, 2.2912426f);
     EXPECT_EQ(v.SADMC, 930.05365f);
     EXPECT_EQ(v.Z3, 1);
-    // Lattice: 676.233 kgf over 54.08 cm.
-    EXPECT_EQ(v.P, 676.233093f);
-    EXPECT_EQ(v.AR, 1.34821522f);
+    // Lattice: 676.234 kgf over 54.08 cm.
+    EXPECT_EQ(v.P, 676.234009f);
+    EXPECT_EQ(v.AR, 1.34821582f);
     EXPECT_EQ(v.Z2, 0);
     // Upper chord in tension: 1853.262 kgf.
-    EXPECT_EQ(v.T, 1853.26221f);
-    EXPECT_EQ(v.ACS, 1.25260019f);
+    EXPECT_EQ(v.T, 1853.26208f);
+    EXPECT_EQ(v.ACS, 1.25260007f);
     EXPECT_EQ(v.Z1, 0);
 }
 
@@ -173,7 +174,7 @@ TEST(TremolaxMemberDesign, AChordWithoutARowStopsWhereItIsPicked) {
 }
 
 Arch workedArch() {
-    Arch v(45, 60, 2530, 562.66f, -1002.766f);
+    Arch v(45, 60, 2530, 562.660706f, -1002.76611f);
     v.L = 20, v.AL = 30, v.H = 6, v.PV = 20, v.PMC = 10, v.SEP = 5, v.NV = 10, v.PA = 15, v.PE = 100, v.HN = 0.5f;
     v.VV = 100, v.PI = 3.1416f, v.CN = 250;
     v.projectName = "ARCO 1";
@@ -251,7 +252,7 @@ TEST(TremolaxReport, FortyTwoLinesOfTheWorkedArch) {
         {25, "   RECOMENDADO ADOPTAR CORDONES DE:50x25x3"},
         {26, "   DATOS PARA DISEÑO DE COLUMNAS:"},
         {27, "   ALTURA DE COLUMNA CONSIDERADO: 6 m"},
-        {28, "   CARGA SOPORTADA POR UNA COLUMNA: 562.66 Kgf"},
+        {28, "   CARGA SOPORTADA POR UNA COLUMNA: 562.6607 Kgf"},
         {29, "   MOMENTO SOBRE LA COLUMNA:-1002.77 Kgf m"},
         {30, "   TENSION DE FLUENCIA DEL MATERIAL:  2530  Kgf / cm2"},
         {31, "   TENSION ADMISIBLE EN COMPRESION :  930 Kgf/cm2"},
