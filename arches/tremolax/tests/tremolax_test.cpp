@@ -141,7 +141,7 @@ TEST(TremolaxMemberDesign, AShortChordMayTakeALighterRowThanItsInertiaRow) {
 // pick stands; the members picked later keep what they held.
 struct StopCase {
     const char* what;
-    float FCDIS, MFDIS;
+    float FY, FCDIS, MFDIS;
     bool latticeSized;
     std::optional<float> Z1; // set by this pass, or kept
 };
@@ -149,15 +149,18 @@ struct StopCase {
 TEST(TremolaxMemberDesign, AChordWithoutARowStopsWhereItIsPicked) {
     const StopCase cases[] = {
         // Upper chord compressed, 12.70 cm2: stops before the lattice.
-        {"upper compressed", 1000, 6800, false, std::nullopt},
+        {"upper compressed", 2530, 1000, 6800, false, std::nullopt},
+        // Upper chord compressed, 10.76 cm2 at a low yield stress (row 16);
+        // the lower chord's tension needs 11.73 cm2.
+        {"lower in tension", 600, 10, 1650, true, 16.0f},
         // Lower chord compressed, 12.70 cm2; the upper chord's 10.98 cm2 of
         // tension is picked first (row 16), then the lower chord stops.
-        {"lower compressed", 1000, -6800, true, 16.0f},
+        {"lower compressed", 2530, 1000, -6800, true, 16.0f},
         // Both chords beyond the largest U row: the upper chord stops first.
-        {"both", 10, -6800, true, std::nullopt},
+        {"both", 2530, 10, -6800, true, std::nullopt},
     };
     for (const StopCase& c : cases) {
-        Arch v(40, 60, 2530, c.FCDIS, c.MFDIS);
+        Arch v(40, 60, c.FY, c.FCDIS, c.MFDIS);
         v.Z1 = v.Z2 = v.Z3 = v.AR = 99;
         try {
             tremolax::designMembers(v);
