@@ -194,9 +194,9 @@ TEST_F(TremolaxRun, AMissingMenu) {
         std::string keys;
         const char* block;
     } ways[] = {
-        {"S\n", "Line: 63"},
-        {Inputs{}.keys() + "OK\nN\nX\n", "Line: 1170"},
-        {Inputs{}.keys() + "OK\nN\nS\n", "Line: 4099"},
+        {"S\n", "Line: 63 "},
+        {Inputs{}.keys() + "OK\nN\nX\n", "Line: 1170 "},
+        {Inputs{}.keys() + "OK\nN\nS\n", "Line: 4099 "},
     };
     for (const auto& way : ways) {
         EXPECT_EQ(run(opening + way.keys + "n"), 1) << way.block;
