@@ -79,7 +79,7 @@ void designMembers(Tremolax& v) {
 }
 
 void computationPass(Tremolax& v) {
-    archAnalysis(v);                                    // 110-678
+    arches::archAnalysis(v);                            // 110-678
     common::loadProfileCatalogue(v.catalogue, v.table); // 680-802
     designMembers(v);                                   // 1075-1139
 }

@@ -3,7 +3,7 @@
 // (menu letter H).
 #pragma once
 
-#include "arch_stand_in.h"
+#include "arches/analysis/arch_analysis.h"
 
 #include "common/builtin_table.h"
 #include "common/calculator.h"
@@ -39,7 +39,7 @@ struct MemberDesignVariables : common::SizingVariables, common::DesignVariables 
 };
 
 // Every variable of the program, 0 at start and kept for the whole run.
-struct Tremolax : ArchVariables, MemberDesignVariables {
+struct Tremolax : arches::ArchVariables, MemberDesignVariables {
     std::string projectName; // C$
     float NARCOS = 0;        // arches to build
     common::ProfileCatalogue catalogue;
