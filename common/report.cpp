@@ -38,12 +38,9 @@ void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& 
 }
 
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
-                                     float SEP, float PE, float HN, float VV) {
-    std::vector<ReportLine> lines = {
-        {},
-        {},
-        {},
-        {},
+                                     float SEP, float PE, float HN, float VV, const ReportHeaderForm& form) {
+    std::vector<ReportLine> lines(form.leadingBlankLines);
+    appendLines(lines, {
         text(title),
         {},
         line({textItem("   PROYECTO:"), textItem(projectName)}),
@@ -52,16 +49,19 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
         {},
         text("   VALORES DE DISEÑO"),
         {},
-    };
-    appendLines(lines, designValueLines(CN, SEP, PE, HN, VV));
+    });
+    appendLines(lines, designValueLines(CN, SEP, PE, HN, VV, form));
     lines.push_back({});
     return lines;
 }
 
-std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV) {
+std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV,
+                                         const ReportHeaderForm& form) {
+    const double snow = form.snowPerFrameSpacing ? double(CN) / SEP : double(CN);
     return {
-        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(double(CN) / SEP), textItem(" Kg/m2")}),
-        line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(" Kg/m3")}),
+        form.snowLine ? *form.snowLine
+                      : line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
+        line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(form.snowWeightUnit)}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),
     };
@@ -160,8 +160,8 @@ std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS) {
     };
 }
 
-std::vector<ReportLine> reportClosing() {
-    return {{}, {}, {}, {}, text(std::string(50, ' ') + "ENCARGADO O RESPONSABLE")};
+std::vector<ReportLine> reportClosing(int indent) {
+    return {{}, {}, {}, {}, text(std::string(indent, ' ') + "ENCARGADO O RESPONSABLE")};
 }
 
 } // namespace common

@@ -6,6 +6,7 @@
 
 #include "common/line_items.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,15 +29,28 @@ void writeReport(const Report& report);
 // Appends `more` to `lines`.
 void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& more);
 
+// Where a calculator's header differs from the portal frames' one.
+struct ReportHeaderForm {
+    int leadingBlankLines = 4;                  // ZELMODIR 6, NOSTAREL 0
+    bool snowPerFrameSpacing = true;            // CN/SEP; false: CN itself (the purlins)
+    std::string_view snowWeightUnit = " Kg/m3"; // ZELMODIR "KgF/m3"
+    // The snow line in full when a calculator words it otherwise (the
+    // column calculators: the snow load on one column as computed).
+    std::optional<ReportLine> snowLine = std::nullopt;
+};
+
 // Report lines 1-16: four blank lines, the title and a blank line, project,
 // date and time (read now), blank, "   VALORES DE DISEÑO", blank, the snow
 // load CN/SEP (hundredths), snow weight, snow height HN*100, wind speed, blank.
+// `form` gives the other counts of blank lines, snow value and unit.
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
-                                     float SEP, float PE, float HN, float VV);
+                                     float SEP, float PE, float HN, float VV, const ReportHeaderForm& form = {});
 
 // The four design-value lines of every header: the snow load CN/SEP
-// (hundredths), snow weight, snow height HN*100, wind speed.
-std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV);
+// (hundredths), snow weight, snow height HN*100, wind speed, in `form`'s
+// snow value and unit.
+std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV,
+                                         const ReportHeaderForm& form = {});
 
 // The arch reports open with three lines of their own: "PROYECTO:" and the
 // project name, "FECHA:" and the date, "HORA:" and the time (read now).
@@ -69,8 +83,8 @@ ReportLine geometricDataHeading();                         // "   DATOS GEOMETRI
 // The three length totals of the portal frames (rafters F with 10 % added,
 // columns H, NARCOS frames).
 std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS);
-// Report lines 48-52: three blank lines, a blank line, 50 blanks and
-// "ENCARGADO O RESPONSABLE".
-std::vector<ReportLine> reportClosing();
+// Report lines 48-52: three blank lines, a blank line, 50 blanks (or
+// `indent`: the purlins 37 or 38) and "ENCARGADO O RESPONSABLE".
+std::vector<ReportLine> reportClosing(int indent = 50);
 
 } // namespace common

@@ -9,6 +9,7 @@
 #include "common/stop.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace common {
@@ -59,6 +60,9 @@ inline constexpr SizingStops profileSizingStops{
 struct SizingRules {
     int firstRow = 0; // 2 in HULVRAKE
     SizingStops stops = profileSizingStops;
+    // Where the chords' picks by area begin when not at firstRow (WENDIXAR:
+    // the searches from row 0, the chords picked from row 2).
+    std::optional<int> chordPickRow = std::nullopt;
 };
 
 // Block 2010 (and 2051): IMIN = (LON/100)^2 * (P/1000*1.69).
