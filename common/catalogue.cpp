@@ -46,6 +46,16 @@ constexpr std::string_view items[] = {
 };
 static_assert(std::size(items) == 12 * 17);
 
+// The C-only list of the single-profile purlins: the C names, weights, WY
+// and WX columns of the same rows (JY left out), 68 items.
+constexpr auto cItems = [] {
+    std::array<std::string_view, 4 * 17> c{};
+    std::size_t at = 0;
+    for (std::size_t column : {0, 1, 2, 4})
+        for (std::size_t row = 0; row < 17; ++row) c[at++] = items[column * 17 + row];
+    return c;
+}();
+
 void loadNames(NameColumn& column, BuiltInTable& table) {
     for (int row = 0; row <= lastCatalogueRow; ++row) column[row] = std::string(table.readText());
 }
@@ -56,6 +66,15 @@ void loadNumbers(Column& column, BuiltInTable& table) {
 } // namespace
 
 std::span<const std::string_view> profileCatalogueItems() { return items; }
+
+std::span<const std::string_view> cProfileCatalogueItems() { return cItems; }
+
+void loadCProfileCatalogue(ProfileCatalogue& c, BuiltInTable& table) {
+    loadNames(c.D, table);
+    loadNumbers(c.PT, table);
+    loadNumbers(c.WY, table);
+    loadNumbers(c.WX, table);
+}
 
 void loadProfileCatalogue(ProfileCatalogue& c, BuiltInTable& table) {
     loadNames(c.D, table);

@@ -41,6 +41,12 @@ std::span<const std::string_view> profileCatalogueItems();
 // position (which must stand at the first item) to the end of the table.
 void loadProfileCatalogue(ProfileCatalogue& catalogue, BuiltInTable& table);
 
+// The C-only variant of the single-profile purlins: 68 items, the C names,
+// weights, WY and WX (column after column), and their loading into D, PT,
+// WY and WX rows 0 to 16 (the other columns untouched).
+std::span<const std::string_view> cProfileCatalogueItems();
+void loadCProfileCatalogue(ProfileCatalogue& catalogue, BuiltInTable& table);
+
 // One family as the sizing and the picks see it.
 struct ProfileFamily {
     const Column& area;

@@ -38,12 +38,10 @@ void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& 
 }
 
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
-                                     float SEP, float PE, float HN, float VV) {
-    return {
-        {},
-        {},
-        {},
-        {},
+                                     float SEP, float PE, float HN, float VV, const ReportHeaderForm& form) {
+    std::vector<ReportLine> lines(form.leadingBlankLines);
+    const double snow = form.snowPerFrameSpacing ? double(CN) / SEP : double(CN);
+    appendLines(lines, {
         text(title),
         {},
         line({textItem("   PROYECTO:"), textItem(projectName)}),
@@ -52,12 +50,13 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
         {},
         text("   VALORES DE DISEÑO"),
         {},
-        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(double(CN) / SEP), textItem(" Kg/m2")}),
-        line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(" Kg/m3")}),
+        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
+        line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(form.snowWeightUnit)}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),
         {},
-    };
+    });
+    return lines;
 }
 
 std::vector<ReportLine> structuralDataHeading() { return {text("   DATOS ESTRUCTURALES"), {}}; }
@@ -136,8 +135,8 @@ std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS) {
     };
 }
 
-std::vector<ReportLine> reportClosing() {
-    return {{}, {}, {}, {}, text(std::string(50, ' ') + "ENCARGADO O RESPONSABLE")};
+std::vector<ReportLine> reportClosing(int indent) {
+    return {{}, {}, {}, {}, text(std::string(indent, ' ') + "ENCARGADO O RESPONSABLE")};
 }
 
 } // namespace common

@@ -28,11 +28,19 @@ void writeReport(const Report& report);
 // Appends `more` to `lines`.
 void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& more);
 
+// Where a calculator's header differs from the portal frames' one.
+struct ReportHeaderForm {
+    int leadingBlankLines = 4;                  // ZELMODIR 6, NOSTAREL 0
+    bool snowPerFrameSpacing = true;            // CN/SEP; false: CN itself (the purlins)
+    std::string_view snowWeightUnit = " Kg/m3"; // ZELMODIR "KgF/m3"
+};
+
 // Report lines 1-16: four blank lines, the title and a blank line, project,
 // date and time (read now), blank, "   VALORES DE DISEÑO", blank, the snow
 // load CN/SEP (hundredths), snow weight, snow height HN*100, wind speed, blank.
+// `form` gives the other counts of blank lines, snow value and unit.
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
-                                     float SEP, float PE, float HN, float VV);
+                                     float SEP, float PE, float HN, float VV, const ReportHeaderForm& form = {});
 
 // Named lines of the report body (texts begin with three blanks).
 std::vector<ReportLine> structuralDataHeading();          // "   DATOS ESTRUCTURALES" and a blank line
@@ -56,8 +64,8 @@ ReportLine geometricDataHeading();                         // "   DATOS GEOMETRI
 // The three length totals of the portal frames (rafters F with 10 % added,
 // columns H, NARCOS frames).
 std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS);
-// Report lines 48-52: three blank lines, a blank line, 50 blanks and
-// "ENCARGADO O RESPONSABLE".
-std::vector<ReportLine> reportClosing();
+// Report lines 48-52: three blank lines, a blank line, 50 blanks (or
+// `indent`: the purlins 37 or 38) and "ENCARGADO O RESPONSABLE".
+std::vector<ReportLine> reportClosing(int indent = 50);
 
 } // namespace common

@@ -65,21 +65,29 @@ void printResultLines(const std::vector<ResultLine>& lines) {
 }
 
 ResultsAnswer askResultsQuestions(int row, int column) {
-    platform::setCursor(row, column);
-    platform::printLine("QUIERES REDIMENSIONAR? S/N");
-    const std::string redimension = readAnswerAt(row); // Z$
+    ResultsScreen screen;
+    screen.questionRow = row;
+    screen.questionColumn = column;
+    return askResultsQuestions(screen);
+}
+
+ResultsAnswer askResultsQuestions(const ResultsScreen& screen) {
+    platform::setCursor(screen.questionRow, screen.questionColumn);
+    platform::printLine(screen.redimensionQuestion);
+    const std::string redimension = readAnswerAt(screen.questionRow); // Z$
     // "S" and every answer but "N" go back to the data-entry screen.
     if (redimension != "N") return ResultsAnswer::Redimension;
-    platform::setCursor(row + 1, column);
-    platform::printLine("QUIERES IMPRIMIR? S/N");
-    const std::string print = readAnswerAt(row + 1); // X$
-    return print == "S" ? ResultsAnswer::Print : ResultsAnswer::Leave;
+    platform::setCursor(screen.questionRow + 1, screen.questionColumn);
+    platform::printLine(screen.printQuestion);
+    const std::string print = readAnswerAt(screen.questionRow + 1); // X$
+    const bool prints = screen.printUnlessN ? print != "N" : print == "S";
+    return prints ? ResultsAnswer::Print : ResultsAnswer::Leave;
 }
 
 ResultsAnswer showResults(const ResultsScreen& screen) {
     drawResultsFrame();
     printResultLines(screen.lines);
-    return askResultsQuestions(screen.questionRow, screen.questionColumn);
+    return askResultsQuestions(screen);
 }
 
 } // namespace common

@@ -4,6 +4,7 @@
 
 #include "common/line_items.h"
 
+#include <string_view>
 #include <vector>
 
 namespace common {
@@ -18,6 +19,10 @@ struct ResultsScreen {
     std::vector<ResultLine> lines;
     int questionRow = 20; // the print question stands on the row below
     int questionColumn = 8;
+    // ZELMODIR words both questions its own way and prints on every answer but "N".
+    std::string_view redimensionQuestion = "QUIERES REDIMENSIONAR? S/N";
+    std::string_view printQuestion = "QUIERES IMPRIMIR? S/N";
+    bool printUnlessN = false;
 };
 
 enum class ResultsAnswer { Redimension, Print, Leave };
@@ -34,6 +39,8 @@ void printResultLines(const std::vector<ResultLine>& lines);
 // goes on to "QUIERES IMPRIMIR? S/N" on the next row, anything else is
 // Redimension; there "S" is Print and anything else Leave.
 ResultsAnswer askResultsQuestions(int row, int column = 8);
+// The same with the texts and the print test of `screen`.
+ResultsAnswer askResultsQuestions(const ResultsScreen& screen);
 
 // All three: frame, lines, questions.
 ResultsAnswer showResults(const ResultsScreen& screen);

@@ -67,3 +67,40 @@ TEST(BuiltInTable, ReadingPastTheEndRaisesOutOfData) {
 }
 
 } // namespace
+
+namespace {
+
+// The C-only list of the single-profile purlins, row by row as it is meant.
+TEST(CProfileCatalogue, SixtyEightItemsLoadTheNamesWeightsAndBothModuli) {
+    struct Row {
+        const char* D;
+        float PT, WY, WX;
+    } rows[] = {
+        {"50x25x15x2", 1.81f, 1.17f, 3.20f},   {"50x25x15x3", 2.52f, 1.53f, 4.47f},
+        {"80x40x15x2", 2.78f, 3.18f, 8.81f},   {"100x50x15x2", 3.40f, 4.57f, 13.85f},
+        {"125x50x15x2", 3.80f, 4.70f, 18.63f}, {"80x40x15x3", 4.01f, 4.27f, 12.26f},
+        {"150x50x15x2", 4.19f, 4.79f, 23.83f}, {"100x50x15x3", 4.95f, 6.25f, 19.56f},
+        {"200x50x15x2", 4.97f, 4.91f, 35.49f}, {"80x40x15x4", 5.14f, 5.05f, 15.11f},
+        {"125x50x15x3", 5.54f, 6.43f, 26.48f}, {"150x50x15x3", 6.13f, 6.56f, 34.03f},
+        {"100x50x15x4", 6.40f, 7.55f, 24.50f}, {"125x50x15x4", 7.18f, 7.78f, 33.39f},
+        {"200x50x15x3", 7.31f, 6.74f, 51.04f}, {"150x50x15x4", 7.97f, 7.95f, 43.13f},
+        {"200x50x15x4", 9.54f, 8.18f, 65.14f},
+    };
+    common::BuiltInTable table(common::cProfileCatalogueItems());
+    ASSERT_EQ(table.size(), 68u);
+    for (int pass = 0; pass < 2; ++pass) { // and again after the reading position is restored
+        common::ProfileCatalogue c;
+        common::loadCProfileCatalogue(c, table);
+        EXPECT_EQ(table.position(), 68u);
+        for (int r = 0; r <= 16; ++r) {
+            EXPECT_EQ(c.D[r], rows[r].D) << r;
+            EXPECT_EQ(c.PT[r], rows[r].PT) << r;
+            EXPECT_EQ(c.WY[r], rows[r].WY) << r;
+            EXPECT_EQ(c.WX[r], rows[r].WX) << r;
+            EXPECT_EQ(c.JY[r], 0) << r;
+        }
+        table.restore();
+    }
+}
+
+} // namespace

@@ -29,6 +29,34 @@ TEST(ReportLines, HeaderOfTheWorkedCase) {
     platform::detail::setFixedClock("");
 }
 
+TEST(ReportLines, HeaderFormsOfOtherCalculators) {
+    platform::detail::setFixedClock("03-07-2026 09:05:01");
+    struct Case {
+        common::ReportHeaderForm form;
+        std::size_t blanks;
+        const char* snow;
+        const char* weight;
+    } cases[] = {
+        {{}, 4, "   CARGA DE NIEVE MAXIMA: 5.8  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150  Kg/m3"},
+        {{6, false, "KgF/m3"}, 6, "   CARGA DE NIEVE MAXIMA: 28.98  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150 KgF/m3"},
+        {{0, false}, 0, "   CARGA DE NIEVE MAXIMA: 28.98  Kg/m2", "   PESO ESPECIFICO DE LA NIEVE: 150  Kg/m3"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = common::reportHeader(" TITULO", "NAVE 1", 28.978f, 5, 150, 0.3f, 100, c.form);
+        ASSERT_EQ(lines.size(), c.blanks + 12) << c.blanks;
+        for (std::size_t i = 0; i < c.blanks; ++i) EXPECT_TRUE(lines[i].empty()) << c.blanks;
+        EXPECT_EQ(lineText(lines[c.blanks]), " TITULO") << c.blanks;
+        EXPECT_EQ(lineText(lines[c.blanks + 7]), c.snow) << c.blanks;
+        EXPECT_EQ(lineText(lines[c.blanks + 8]), c.weight) << c.blanks;
+        EXPECT_EQ(lineText(lines[c.blanks + 9]), "   EQUIVALENTE A: 30  cm ACUMULADOS") << c.blanks;
+        EXPECT_TRUE(lines.back().empty()) << c.blanks;
+    }
+    platform::detail::setFixedClock("");
+    const auto closing = common::reportClosing(38);
+    ASSERT_EQ(closing.size(), 5u);
+    EXPECT_EQ(lineText(closing[4]), std::string(38, ' ') + "ENCARGADO O RESPONSABLE");
+}
+
 TEST(ReportLines, NamedLinesOfTheBody) {
     struct Case {
         common::ReportLine line;

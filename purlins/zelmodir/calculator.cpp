@@ -1,0 +1,18 @@
+// ZELMODIR as the calculator frame runs it.
+#include "purlins/zelmodir/zelmodir.h"
+
+namespace zelmodir {
+
+common::Calculator calculator(Zelmodir& v) {
+    common::Calculator c;
+    c.structuresQuestion = structuresQuestion;
+    c.table = &v.table;
+    c.screen = dataEntryScreen(v);
+    c.computationPass = [&v] { computationPass(v); };
+    c.results = [&v] { return resultsScreen(v); };
+    c.report = [&v] { return common::Report{reportPath, reportLines(v)}; };
+    c.reportEndBlock = 4100;
+    return c;
+}
+
+} // namespace zelmodir
