@@ -21,15 +21,10 @@ namespace tremolax {
 
 inline constexpr const char* title =
     "   DIMENSIONAMIENTO DE ARCOS DE SECCION CONSTANTE PERFILES U   LRFD   DATOS  ";
-inline constexpr const char* structuresQuestion = "CUANTOS ARCOS SE CONSTRUIRAN";
-// The command "S" names the menu with a capital drive letter; the other
-// hand-overs use the lower-case path of the frame.  Both are the same file.
-inline constexpr const char* promptMenuPath = "C:\\QUELTARO\\MENU.exe";
 inline constexpr const char* reportPath = "C:\\KORVEN\\ARCO DE 2 CORDONES PERFILES.TXT";
 inline constexpr const char* reportTitle = "DIMENSIONAMIENTO DE ARCOS DE SECCION CONSTANTE PERFILES U";
 inline constexpr float areaFactor = 6; // K of the short-column area
-inline constexpr float onlySlope = 30;
-inline constexpr int leaveBlock = 1170;
+inline constexpr int leaveBlock = 1170; // the hand-over after a declined report
 
 // Blocks 1075-1139: the lattice geometry and the arguments and areas of the
 // sizing calls; ACS, ACI, SADMC, Z1, Z2, Z3 and MAYOR as in the portal frames.
@@ -46,7 +41,9 @@ struct Tremolax : arches::ArchVariables, MemberDesignVariables {
     common::BuiltInTable table{common::profileCatalogueItems()};
 };
 
-// Blocks 20-104: the arch inputs, the gate AL = 30 and the zero checks.
+// Blocks 20-104: the arch calculators' screen under TREMOLAX's title ("S"
+// names the menu with a capital drive letter, the other hand-overs with the
+// frame's lower-case path: the same file).
 common::DataEntryScreen dataEntryScreen(Tremolax& v);
 
 // Block 1075: ANR and LOR.
