@@ -40,7 +40,6 @@ void appendLines(std::vector<ReportLine>& lines, const std::vector<ReportLine>& 
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
                                      float SEP, float PE, float HN, float VV, const ReportHeaderForm& form) {
     std::vector<ReportLine> lines(form.leadingBlankLines);
-    const double snow = form.snowPerFrameSpacing ? double(CN) / SEP : double(CN);
     appendLines(lines, {
         text(title),
         {},
@@ -50,14 +49,39 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
         {},
         text("   VALORES DE DISEÑO"),
         {},
+    });
+    appendLines(lines, designValueLines(CN, SEP, PE, HN, VV, form));
+    lines.push_back({});
+    return lines;
+}
+
+std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV,
+                                         const ReportHeaderForm& form) {
+    const double snow = form.snowPerFrameSpacing ? double(CN) / SEP : double(CN);
+    return {
         form.snowLine ? *form.snowLine
                       : line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
         line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(form.snowWeightUnit)}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),
-        {},
-    });
-    return lines;
+    };
+}
+
+std::vector<ReportLine> projectDateTimeLines(const std::string& projectName) {
+    return {
+        line({textItem("PROYECTO:"), textItem(projectName)}),
+        line({textItem("FECHA:"), textItem(platform::dateText())}),
+        line({textItem("HORA:"), textItem(platform::timeText())}),
+    };
+}
+
+std::vector<ReportLine> columnDesignLines(float H, float FCDIS, float MFDIS) {
+    return {
+        text("   DATOS PARA DISEÑO DE COLUMNAS:"),
+        line({textItem("   ALTURA DE COLUMNA CONSIDERADO:"), wholeItem(H), textItem("m")}),
+        line({textItem("   CARGA SOPORTADA POR UNA COLUMNA:"), numberItem(FCDIS), textItem("Kgf")}),
+        line({textItem("   MOMENTO SOBRE LA COLUMNA:"), hundredthsItem(MFDIS), textItem("Kgf m")}),
+    };
 }
 
 std::vector<ReportLine> structuralDataHeading() { return {text("   DATOS ESTRUCTURALES"), {}}; }

@@ -46,6 +46,21 @@ struct ReportHeaderForm {
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
                                      float SEP, float PE, float HN, float VV, const ReportHeaderForm& form = {});
 
+// The four design-value lines of every header: the snow load CN/SEP
+// (hundredths), snow weight, snow height HN*100, wind speed, in `form`'s
+// snow value and unit.
+std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV,
+                                         const ReportHeaderForm& form = {});
+
+// The arch reports open with three lines of their own: "PROYECTO:" and the
+// project name, "FECHA:" and the date, "HORA:" and the time (read now).
+std::vector<ReportLine> projectDateTimeLines(const std::string& projectName);
+
+// The arches' data for designing their columns: the heading, the column
+// height (whole), the design shear as stored and the design moment with its
+// sign (hundredths).
+std::vector<ReportLine> columnDesignLines(float H, float FCDIS, float MFDIS);
+
 // Named lines of the report body (texts begin with three blanks).
 std::vector<ReportLine> structuralDataHeading();          // "   DATOS ESTRUCTURALES" and a blank line
 ReportLine spanLine(float L);                              // "   LUZ DEL PORTICO:", L, " m"

@@ -90,6 +90,45 @@ TEST(ReportLines, NamedLinesOfTheBody) {
     EXPECT_EQ(lineText(closing[4]), std::string(50, ' ') + "ENCARGADO O RESPONSABLE");
 }
 
+TEST(ReportLines, TheArchReportsOwnOpeningAndColumnData) {
+    platform::detail::setFixedClock("03-07-2026 09:05:01");
+    const auto opening = common::projectDateTimeLines("ARCO 1");
+    platform::detail::setFixedClock("");
+    ASSERT_EQ(opening.size(), 3u);
+    EXPECT_EQ(lineText(opening[0]), "PROYECTO:ARCO 1");
+    EXPECT_EQ(lineText(opening[1]), "FECHA:03-07-2026");
+    EXPECT_EQ(lineText(opening[2]), "HORA:09:05:01");
+    EXPECT_EQ(lineText(common::projectDateTimeLines("")[0]), "PROYECTO:");
+    // The design values are the header's own lines.
+    const auto header = common::reportHeader(" T", "P", 362.2f, 5, 150, 0.5f, 100);
+    const auto values = common::designValueLines(362.2f, 5, 150, 0.5f, 100);
+    ASSERT_EQ(values.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lineText(values[i]), lineText(header[11 + i])) << i;
+    // The moment keeps its sign and goes to hundredths, halves up; the
+    // shear is written as stored.
+    struct Case {
+        float H, FCDIS, MFDIS;
+        const char* height;
+        const char* shear;
+        const char* moment;
+    } cases[] = {
+        {6, 2345.678f, -1234.567f, "   ALTURA DE COLUMNA CONSIDERADO: 6 m",
+         "   CARGA SOPORTADA POR UNA COLUMNA: 2345.678 Kgf", "   MOMENTO SOBRE LA COLUMNA:-1234.57 Kgf m"},
+        {6.5f, 562.66f, 1234.567f, "   ALTURA DE COLUMNA CONSIDERADO: 7 m",
+         "   CARGA SOPORTADA POR UNA COLUMNA: 562.66 Kgf", "   MOMENTO SOBRE LA COLUMNA: 1234.57 Kgf m"},
+        {0.4f, 0, -0.125f, "   ALTURA DE COLUMNA CONSIDERADO: 0 m", "   CARGA SOPORTADA POR UNA COLUMNA: 0 Kgf",
+         "   MOMENTO SOBRE LA COLUMNA:-.12 Kgf m"},
+    };
+    for (const Case& c : cases) {
+        const auto lines = common::columnDesignLines(c.H, c.FCDIS, c.MFDIS);
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lineText(lines[0]), "   DATOS PARA DISEÑO DE COLUMNAS:");
+        EXPECT_EQ(lineText(lines[1]), c.height);
+        EXPECT_EQ(lineText(lines[2]), c.shear);
+        EXPECT_EQ(lineText(lines[3]), c.moment);
+    }
+}
+
 TEST(ReportFile, WritesCodePage437WithCrLfAndReplacesALongerReport) {
     TempDrive drive;
     drive.write("KORVEN/R .TXT", std::string(500, 'x'));
