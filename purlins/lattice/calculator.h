@@ -3,12 +3,11 @@
 #pragma once
 
 #include "common/portal_calculator.h"
+#include "purlins/loads/purlin_loads.h"
 
 #include <utility>
 
 namespace purlins {
-
-inline constexpr const char* latticeStructuresQuestion = "CUANTAS CERCHAS O PORTICOS SE CONSTRUIRAN";
 
 // The Calculator of the variables `v` (which hold the built-in table):
 // `pass(v)` the computation pass, `results(v)` the results screen,
@@ -18,7 +17,7 @@ common::Calculator latticeCalculator(Variables& v, common::DataEntryScreen scree
                                      MakeReport report)
 {
     common::Calculator c = common::portalCalculator(v, std::move(screen), pass, results, report);
-    c.structuresQuestion = latticeStructuresQuestion;
+    c.structuresQuestion = purlinStructuresQuestion;
     return c;
 }
 
