@@ -116,6 +116,13 @@ TEST_F(TremolaxRun, APrintAnswerOtherThanSLeavesWithoutAReport) {
     EXPECT_EQ(report(), "earlier report\r\n");
 }
 
+// The report of an earlier run, longer than this one, is cut to this one.
+TEST_F(TremolaxRun, AReportReplacesTheWholeFileOfAnEarlierRun) {
+    calculator_test::writeFile(reportPath(), golden() + golden());
+    EXPECT_EQ(run(opening + Inputs{}.keys() + "OK\nN\nS\n"), 0);
+    EXPECT_EQ(report(), golden());
+}
+
 struct StopCase {
     const char* name;
     Inputs inputs;

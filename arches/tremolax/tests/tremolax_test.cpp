@@ -270,14 +270,23 @@ TEST(TremolaxReport, FortyTwoLinesOfTheWorkedArch) {
     for (int n : {4, 5, 6, 8, 10, 15, 17, 33, 38, 39, 40, 41}) EXPECT_TRUE(lines[n - 1].empty()) << n;
 }
 
-TEST(TremolaxReport, ThePositiveMomentAndTheLatticeAngleOfTheSteeperLattice) {
-    auto v = workedArch();
-    v.MFDIS = 1234.567f, v.FCDIS = 2345.678f, v.HP = 40, v.LO = 60;
-    tremolax::latticeGeometry(v);
-    const auto lines = tremolax::reportLines(v);
-    EXPECT_EQ(lineText(lines[20]), "   ANGULO DE RETICULADO: 53  Grados");
-    EXPECT_EQ(lineText(lines[27]), "   CARGA SOPORTADA POR UNA COLUMNA: 2345.678 Kgf");
-    EXPECT_EQ(lineText(lines[28]), "   MOMENTO SOBRE LA COLUMNA: 1234.57 Kgf m");
+TEST(TremolaxReport, TheMomentWithItsSignAndTheLatticeAngleOfTheSteeperLattice) {
+    const struct {
+        float MFDIS;
+        const char* line;
+    } cases[] = {
+        {1234.567f, "   MOMENTO SOBRE LA COLUMNA: 1234.57 Kgf m"},
+        {-1234.567f, "   MOMENTO SOBRE LA COLUMNA:-1234.57 Kgf m"},
+    };
+    for (const auto& c : cases) {
+        auto v = workedArch();
+        v.MFDIS = c.MFDIS, v.FCDIS = 2345.678f, v.HP = 40, v.LO = 60;
+        tremolax::latticeGeometry(v);
+        const auto lines = tremolax::reportLines(v);
+        EXPECT_EQ(lineText(lines[20]), "   ANGULO DE RETICULADO: 53  Grados") << c.MFDIS;
+        EXPECT_EQ(lineText(lines[27]), "   CARGA SOPORTADA POR UNA COLUMNA: 2345.678 Kgf") << c.MFDIS;
+        EXPECT_EQ(lineText(lines[28]), c.line) << c.MFDIS;
+    }
 }
 
 } // namespace
