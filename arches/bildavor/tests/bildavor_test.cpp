@@ -168,23 +168,34 @@ TEST_F(BildavorDesign, AMemberWithoutABarStopsThePass)
         const char* what;
         float LO, FCDIS, MFDIS;
         std::string message;
+        bool inTension; // the compressed members sized, the tension sizing reached
     };
     const Case cases[] = {
         // P = 22222 kgf needs IMIN = 3.38 cm4, above the 1 inch bar's 2.04.
-        {"no bar stiff enough", 60, 562, -20000, noMaterial},
+        {"no bar stiff enough", 60, 562, -20000, noMaterial, false},
         // The chords carry 10000 kgf in compression on short panels; in
         // tension they need 6.7 cm2, above the 1 inch bar's 5.067.
-        {"no bar for the tension", 20, 300, -9000, noMaterial},
-        {"no bar for the tension, top chords", 20, 300, 9000, noMaterial},
+        {"no bar for the tension", 20, 300, -9000, noMaterial, true},
+        {"no bar for the tension, top chords", 20, 300, 9000, noMaterial, true},
         // No chord force on 60 cm panels: the first bar is 189 slender.
-        {"too slender", 60, 100, 0, "LA PIEZA ES DEMASIADO ESBELTA, REVISA HV Y LO, ENTER PARA SEGUIR"},
+        {"too slender", 60, 100, 0, "LA PIEZA ES DEMASIADO ESBELTA, REVISA HV Y LO, ENTER PARA SEGUIR", false},
     };
     for (const Case& c : cases) {
         Bildavor v;
         workedInputs(v);
         v.LO = c.LO;
         EXPECT_EQ(design(v, c.FCDIS, c.MFDIS), c.message) << c.what;
+        EXPECT_EQ(v.T != 0, c.inTension) << c.what;
+        if (c.inTension) EXPECT_GT(v.AT, 5.067f) << c.what;
     }
+    // The worked loads on a 6 cm girder with 10 cm panels (a headless case):
+    // 7887 kgf of tension need 5.33 cm2.
+    Bildavor v;
+    workedInputs(v);
+    v.HP = 6, v.LO = 10;
+    EXPECT_THROW(computationPass(v), common::StopPass);
+    EXPECT_EQ(static_cast<int>(v.T), 7887);
+    EXPECT_EQ(v.ACS, 0.0f) << "no tensioned chord is taken";
 }
 
 // Blocks 1051-1053: MAYOR is DS unless DI is strictly greater.
