@@ -16,14 +16,20 @@ LineItem hundredthsCutItem(double value) { return numberItem(hundredthsCut(value
 
 LineItem wholeItem(double value) { return {LineItem::Kind::Whole, {}, 0, value}; }
 
-std::string lineText(const LineItems& items) {
+std::optional<float> wholeShown(double value, WholeOverflow overflow) {
+    const int whole = wholeRound(value); // the dialog, when it overflows
+    if (overflow == WholeOverflow::ShowsNothing && !(value > -32768.5 && value < 32767.5)) return std::nullopt;
+    return static_cast<float>(whole);
+}
+
+std::string lineText(const LineItems& items, WholeOverflow overflow) {
     std::string line;
     for (const LineItem& item : items) {
         switch (item.kind) {
         case LineItem::Kind::Text: line += item.text; break;
         case LineItem::Kind::Number: line += platform::numberText(item.number) + " "; break;
         case LineItem::Kind::Whole:
-            line += platform::numberText(static_cast<float>(wholeRound(item.whole))) + " ";
+            if (const auto shown = wholeShown(item.whole, overflow)) line += platform::numberText(*shown) + " ";
             break;
         }
     }

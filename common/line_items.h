@@ -3,6 +3,7 @@
 // items one after another with nothing between them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,17 @@ LineItem hundredthsCutItem(double value);
 // Whole rounding (halves away from zero; "Overflow" outside -32768..32767).
 LineItem wholeItem(double value);
 
-// The UTF-8 text of a line as it reaches the screen or the file (a whole
-// item is rounded here, so it may raise the Overflow dialog).
-std::string lineText(const LineItems& items);
+// What a whole item that overflows shows once the user has gone on from its
+// Overflow dialog: 0 (the portal frames' screens), or nothing at all, the
+// rest of the line following (the column calculators' screens; every report).
+enum class WholeOverflow { ShowsZero, ShowsNothing };
+
+// The UTF-8 text of a line as it reaches the screen (a whole item is rounded
+// here, so it may raise the Overflow dialog).
+std::string lineText(const LineItems& items, WholeOverflow overflow = WholeOverflow::ShowsZero);
+
+// The number a whole item shows: its rounding; on an Overflow, after the
+// dialog, 0 or no number as `overflow` says.
+std::optional<float> wholeShown(double value, WholeOverflow overflow = WholeOverflow::ShowsZero);
 
 } // namespace common

@@ -59,7 +59,8 @@ std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN
                                          const ReportHeaderForm& form) {
     const double snow = form.snowPerFrameSpacing ? double(CN) / SEP : double(CN);
     return {
-        line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
+        form.snowLine ? *form.snowLine
+                      : line({textItem("   CARGA DE NIEVE MAXIMA:"), hundredthsItem(snow), textItem(" Kg/m2")}),
         line({textItem("   PESO ESPECIFICO DE LA NIEVE:"), numberItem(PE), textItem(form.snowWeightUnit)}),
         line({textItem("   EQUIVALENTE A:"), formulaItem(double(HN) * 100), textItem(" cm ACUMULADOS")}),
         line({textItem("   VELOCIDAD MAXIMA DE VIENTOS:"), numberItem(VV), textItem(" Km/hr")}),

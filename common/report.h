@@ -6,6 +6,7 @@
 
 #include "common/line_items.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ struct ReportHeaderForm {
     int leadingBlankLines = 4;                  // ZELMODIR 6, NOSTAREL 0
     bool snowPerFrameSpacing = true;            // CN/SEP; false: CN itself (the purlins)
     std::string_view snowWeightUnit = " Kg/m3"; // ZELMODIR "KgF/m3"
+    // The snow line in full when a calculator words it otherwise (the
+    // column calculators: the snow load on one column as computed).
+    std::optional<ReportLine> snowLine = std::nullopt;
 };
 
 // Report lines 1-16: four blank lines, the title and a blank line, project,

@@ -48,7 +48,7 @@ void drawResultsFrame() {
     platform::printLine(platform::dateText());
 }
 
-void printResultLines(const std::vector<ResultLine>& lines) {
+void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow) {
     for (const ResultLine& line : lines) {
         platform::setCursor(line.row, line.column);
         for (const LineItem& item : line.items) {
@@ -56,7 +56,7 @@ void printResultLines(const std::vector<ResultLine>& lines) {
             case LineItem::Kind::Text: platform::printText(item.text); break;
             case LineItem::Kind::Number: platform::printNumber(item.number); break;
             case LineItem::Kind::Whole:
-                platform::printNumber(static_cast<float>(wholeRound(item.whole)));
+                if (const auto shown = wholeShown(item.whole, overflow)) platform::printNumber(*shown);
                 break;
             }
         }
@@ -86,7 +86,7 @@ ResultsAnswer askResultsQuestions(const ResultsScreen& screen) {
 
 ResultsAnswer showResults(const ResultsScreen& screen) {
     drawResultsFrame();
-    printResultLines(screen.lines);
+    printResultLines(screen.lines, screen.wholeOverflow);
     return askResultsQuestions(screen);
 }
 

@@ -19,6 +19,7 @@ struct ResultsScreen {
     std::vector<ResultLine> lines;
     int questionRow = 20; // the print question stands on the row below
     int questionColumn = 8;
+    WholeOverflow wholeOverflow = WholeOverflow::ShowsZero; // a whole item after its Overflow dialog
     // ZELMODIR words both questions its own way and prints on every answer but "N".
     std::string_view redimensionQuestion = "QUIERES REDIMENSIONAR? S/N";
     std::string_view printQuestion = "QUIERES IMPRIMIR? S/N";
@@ -33,7 +34,7 @@ enum class ResultsAnswer { Redimension, Print, Leave };
 void drawResultsFrame();
 
 // Each line at its row and column, its items, a line end.
-void printResultLines(const std::vector<ResultLine>& lines);
+void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow = WholeOverflow::ShowsZero);
 
 // "QUIERES REDIMENSIONAR? S/N" at (row, column), answer at column 45: "N"
 // goes on to "QUIERES IMPRIMIR? S/N" on the next row, anything else is

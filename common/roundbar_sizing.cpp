@@ -90,7 +90,9 @@ void roundBarCompressionSizing(SizingVariables& v, float& A, float FY, float PI,
     if (rules.pickByArea)
         pick = [&](SizingVariables& w, float& area) { return pickRowReaching(table, rows, w.AR, w.X, area); };
     const float stiffArea = A;
-    compressionTail(v, FY, A, v.I, rules.stops, pick); // blocks 2090-2580
+    const float* angleK =
+        rows == SectionRows::Angles && rules.angleShortColumnK != 0 ? &rules.angleShortColumnK : nullptr;
+    compressionTail(v, FY, A, v.I, rules.stops, pick, angleK); // blocks 2090-2580
     if (rules.stopOnNoArea && !(A > 0))
         raiseStop(rules.stops.buckling);
     // The tail returns from its short-column branch exactly when LA < 100.

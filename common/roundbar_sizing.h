@@ -46,6 +46,10 @@ struct RoundBarRules {
     // the first row of the same kind whose area reaches AR (the purlins);
     // without it, or when none reaches AR, stop message 2.
     bool pickByArea = false;
+    // A short column found among the angle rows takes this area factor K
+    // in place of the caller's (the purlins: 7); 0 keeps the caller's.  A
+    // search of the bars never changes K.
+    float angleShortColumnK = 0;
 };
 
 // Blocks 2030-2050, pure: for X over the rows, A = A(X) and I its inertia

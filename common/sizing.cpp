@@ -29,11 +29,13 @@ void compressionSizing(SizingVariables& v, float FY, ProfileFamily family, const
 }
 
 void compressionTail(SizingVariables& v, float FY, float& area, float inertia, const SizingStops& stops,
-                     const std::function<bool(SizingVariables&, float& area)>& areaShort) {
+                     const std::function<bool(SizingVariables&, float& area)>& areaShort,
+                     const float* shortColumnK) {
     // Block 2090: the buckling length over the radius of gyration.
     v.LA = static_cast<float>(D(v.LON) / platform::squareRoot(D(inertia) / area));
     if (v.LA < 100) {
         // Blocks 2350-2360: short column; the area computed here decides.
+        if (shortColumnK) v.K = *shortColumnK;
         v.ALFA = static_cast<float>((D(FY) / 1.71 - 592) / 10000);
         v.SADM = static_cast<float>(D(FY) / 1.71 - sq(D(v.LA)) * v.ALFA);
         area = static_cast<float>(sq(D(v.LON) / 100) * ((D(v.SADM) - 592) / v.SADM * v.K) +

@@ -9,6 +9,7 @@
 #include "common/stop.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace common {
@@ -59,6 +60,9 @@ inline constexpr SizingStops profileSizingStops{
 struct SizingRules {
     int firstRow = 0; // 2 in HULVRAKE
     SizingStops stops = profileSizingStops;
+    // Where the chords' picks by area begin when not at firstRow (WENDIXAR:
+    // the searches from row 0, the chords picked from row 2).
+    std::optional<int> chordPickRow = std::nullopt;
 };
 
 // Block 2010 (and 2051): IMIN = (LON/100)^2 * (P/1000*1.69).
@@ -78,10 +82,13 @@ void compressionSizing(SizingVariables& v, float FY, ProfileFamily family,
 // the lookup (LDA, OM), SADM = FY/1.2, AR = OM*P/SADM and stop message 2
 // when area < AR.  `areaShort`, when given, is tried first in that case: it
 // may put a larger row's area into `area` and return true (the purlins'
-// pick by area), else message 2 follows.
+// pick by area), else message 2 follows.  `shortColumnK`, when given, is
+// stored in v.K on entering the short-column branch, before the area is
+// worked out (the purlins' angle rows take K = 7 there).
 void compressionTail(SizingVariables& v, float FY, float& area, float inertia,
                      const SizingStops& stops,
-                     const std::function<bool(SizingVariables&, float& area)>& areaShort = {});
+                     const std::function<bool(SizingVariables&, float& area)>& areaShort = {},
+                     const float* shortColumnK = nullptr);
 
 // Subroutine 3000, profile variant: SADMT = FY/1.71, AT = T/SADMT.
 void tensionSizing(SizingVariables& v, float FY);

@@ -52,4 +52,31 @@ TEST(Roundings, WholeRoundingOutOfRangeOrNaNRaisesOverflowAndGivesZero) {
     }
 }
 
+// After Yes in its Overflow dialog a whole item shows 0, or, where the
+// calculator asks for it, no number at all; the line goes on either way.
+TEST(Roundings, WholeItemAfterOverflowShowsZeroOrNothing) {
+    using common::WholeOverflow;
+    struct Case {
+        double value;
+        WholeOverflow overflow;
+        const char* text;
+        size_t dialogs;
+    };
+    const Case cases[] = {
+        {40000, WholeOverflow::ShowsZero, "A 0 cm", 1},
+        {40000, WholeOverflow::ShowsNothing, "Acm", 1},
+        {-32768.5, WholeOverflow::ShowsNothing, "Acm", 1},
+        {std::numeric_limits<double>::quiet_NaN(), WholeOverflow::ShowsNothing, "Acm", 1},
+        {32767.4, WholeOverflow::ShowsNothing, "A 32767 cm", 0},
+        {-16.5, WholeOverflow::ShowsNothing, "A-17 cm", 0},
+    };
+    for (const Case& c : cases) {
+        testing_support::DialogRecorder dialogs;
+        EXPECT_EQ(lineText({common::textItem("A"), common::wholeItem(c.value), common::textItem("cm")}, c.overflow),
+                  c.text)
+            << c.value;
+        EXPECT_EQ(dialogs.dialogs.size(), c.dialogs) << c.value;
+    }
+}
+
 } // namespace

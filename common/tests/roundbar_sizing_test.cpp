@@ -162,6 +162,37 @@ TEST_F(RoundBarSizing, ShortColumnTakesTheLargestOfItsThreeAreas)
     }
 }
 
+// The purlins' angle rows take K = 7 in the short-column branch; a search of
+// the bars keeps the caller's K.  Angles, P = 1000, LON = 50, FY = 2400:
+// row 9 (1.484), SADM = 1040.77417; with K = 7 the computed area is
+// 0.25*((1040.77417-592)/1040.77417*7) + 0.7125 = 1.46708715, below the
+// row's own area, which is kept.  A band call (P = 600, LON = 120) never
+// reaches the branch and leaves K as it was.
+TEST_F(RoundBarSizing, AngleShortColumnsTakeTheirOwnAreaFactor)
+{
+    RoundBarRules purlin;
+    purlin.angleShortColumnK = 7;
+    purlin.shortColumnCarriesForce = false;
+    EXPECT_FALSE(compress(1000, 50, 2400, SectionRows::Angles, purlin));
+    EXPECT_EQ(v.K, 7.0f);
+    EXPECT_EQ(A, 1.46708715f);
+    purlin.shortColumnCarriesForce = true;
+    EXPECT_FALSE(compress(1000, 50, 2400, SectionRows::Angles, purlin));
+    EXPECT_EQ(A, 1.484f);
+
+    const struct {
+        float P, LON;
+        SectionRows rows;
+    } keepK[] = {{5000, 20, SectionRows::Bars}, {100, 10, SectionRows::Bars}, {600, 120, SectionRows::Angles}};
+    purlin.pickByArea = true;
+    for (const auto& c : keepK) {
+        compress(c.P, c.LON, 2400, c.rows, purlin);
+        EXPECT_EQ(v.K, K) << c.P;
+    }
+    EXPECT_FALSE(compress(5000, 20, 2400, SectionRows::Bars, purlin));
+    EXPECT_EQ(A, 3.9670496f); // as without the factor
+}
+
 // The buckling band keeps the bar found.  With P = 0 or 40, LON = 20, FY =
 // 2400: IMIN = 0 or 0.002704, row 1 fits; LA = 20/sqrt(0.00799664203/0.317)
 // = 125.923218, so the pair of 125 (7.25) decides; SADM = 2400/1.2 = 2000;

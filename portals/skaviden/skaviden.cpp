@@ -4,7 +4,7 @@
 #include "common/portal_calculator.h"
 #include "common/portal_entry.h"
 #include "portals/skaviden/girder_forces.h"
-#include "portals/skaviden/member_design.h"
+#include "common/roundbar_member_design.h"
 #include "portals/skaviden/report_lines.h"
 #include "portals/skaviden/result_lines.h"
 
@@ -17,7 +17,7 @@ void computationPass(Skaviden& v)
     common::snowAndWindLoads(v);               // 110-250
     frameAnalysis(v);                          // 270-425
     common::loadRoundBarTable(v.bars, v.table); // 430-520
-    designMembers(v);                          // 530-580
+    common::designRoundBarMembers(v);          // 530-580
 }
 
 common::Calculator calculator(Skaviden& v)

@@ -10,6 +10,9 @@
 
 namespace purlins {
 
+// The name screen's question of the three purlin calculators.
+inline constexpr const char* purlinStructuresQuestion = "CUANTAS CERCHAS O PORTICOS SE CONSTRUIRAN";
+
 // The inputs the loads read, typed on the data-entry screen.
 struct PurlinInputs {
     float L = 0;   // span of the building, m

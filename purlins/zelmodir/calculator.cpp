@@ -5,7 +5,7 @@ namespace zelmodir {
 
 common::Calculator calculator(Zelmodir& v) {
     common::Calculator c;
-    c.structuresQuestion = structuresQuestion;
+    c.structuresQuestion = purlins::purlinStructuresQuestion;
     c.table = &v.table;
     c.screen = dataEntryScreen(v);
     c.computationPass = [&v] { computationPass(v); };

@@ -19,7 +19,6 @@
 namespace zelmodir {
 
 inline constexpr const char* reportPath = "C:\\KORVEN\\CORREAS.TXT";
-inline constexpr const char* structuresQuestion = "CUANTAS CERCHAS O PORTICOS SE CONSTRUIRAN";
 inline constexpr common::StopMessage noProfile{"NO EXISTE PERFIL ADECUADO REVISA ENTER PARA SEGUIR", 5, 15,
                                                common::Beeps::AfterCursor};
 

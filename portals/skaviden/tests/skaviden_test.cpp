@@ -2,7 +2,7 @@
 #include "common/roundbar_table.h"
 #include "common/stop.h"
 #include "portals/skaviden/girder_forces.h"
-#include "portals/skaviden/member_design.h"
+#include "common/roundbar_member_design.h"
 #include "portals/skaviden/report_lines.h"
 #include "portals/skaviden/result_lines.h"
 #include "portals/skaviden/skaviden.h"
@@ -150,7 +150,8 @@ TEST(Skaviden, NoMemberShownIsUndersized)
             const char* what;
             void (*design)(Variables&);
             float shown;
-        } members[] = {{"top chords", designTopChords, v.ACS}, {"lattice", designLattice, v.AR}};
+        } members[] = {{"top chords", common::designRoundBarCompressedChords<Variables>, v.ACS},
+                       {"lattice", common::designRoundBarLattice<Variables>, v.AR}};
         for (const auto& m : members) {
             Variables w = v; // the member's own IMIN, SADM and LON
             m.design(w);
