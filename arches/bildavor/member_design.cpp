@@ -1,20 +1,13 @@
 #include "arches/bildavor/member_design.h"
 
 #include "common/numbers.h"
-#include "common/roundbar_sizing.h"
+#include "common/roundbar_member_design.h"
 
 #include <cmath>
 
 namespace bildavor {
 
 using D = double;
-
-namespace {
-
-// The short-column area factor of the round bars, the single product 4*PI.
-float roundBarK(const Variables& v) { return static_cast<float>(4 * D(v.PI)); }
-
-} // namespace
 
 void latticeGeometry(Variables& v)
 {
@@ -24,30 +17,20 @@ void latticeGeometry(Variables& v)
     v.LOR = static_cast<float>(std::sqrt(common::sq(v.HP) + common::sq(D(v.LO) / 2)));
 }
 
-float designCompressedChords(Variables& v, double chordForce)
+void designCompressedChords(Variables& v, double chordForce, float& chordArea)
 {
-    v.P = static_cast<float>(chordForce);
-    v.LON = static_cast<float>(D(v.LO) / 2);
-    v.K = roundBarK(v);
-    common::roundBarCompressionSizing(v, v.A, v.FY, v.PI, v.bars);
-    v.SADMC = v.SADM;
-    return v.A;
+    common::designRoundBarCompressedChords(v, static_cast<float>(chordForce), chordArea);
 }
 
 void designLattice(Variables& v)
 {
-    v.P = static_cast<float>(D(v.FCDIS) / (2 * std::sin(D(v.ANR))));
-    v.LON = v.LOR;
-    v.K = roundBarK(v);
-    common::roundBarCompressionSizing(v, v.A, v.FY, v.PI, v.bars);
-    v.AR = v.A;
+    common::designRoundBarLattice(v, static_cast<float>(D(v.FCDIS) / (2 * std::sin(D(v.ANR)))));
 }
 
-float designTensionedChords(Variables& v, double chordForce)
+void designTensionedChords(Variables& v, double chordForce, float& chordArea)
 {
-    v.T = static_cast<float>(chordForce - D(v.FCDIS) / std::tan(D(v.ANR)));
-    common::roundBarTensionSizing(v, v.FY, v.TC, v.bars);
-    return v.AT;
+    common::designRoundBarTensionChords(v, static_cast<float>(chordForce - D(v.FCDIS) / std::tan(D(v.ANR))),
+                                        chordArea);
 }
 
 void designMembers(Variables& v)
@@ -55,13 +38,13 @@ void designMembers(Variables& v)
     latticeGeometry(v);
     // The moment in kgf m over the depth in cm, shared by a pair of chords.
     if (v.MFDIS < 0) { // blocks 1028-1036: the bottom chords compressed
-        v.ACI = designCompressedChords(v, std::abs(D(v.MFDIS)) / (2 * D(v.HP)) * 100);
+        designCompressedChords(v, std::abs(D(v.MFDIS)) / (2 * D(v.HP)) * 100, v.ACI);
         designLattice(v);
-        v.ACS = designTensionedChords(v, std::abs(D(v.MFDIS) / (2 * D(v.HP))) * 100);
+        designTensionedChords(v, std::abs(D(v.MFDIS) / (2 * D(v.HP))) * 100, v.ACS);
     } else { // blocks 1017-1025: the top chords compressed
-        v.ACS = designCompressedChords(v, D(v.MFDIS) / (2 * D(v.HP)) * 100);
+        designCompressedChords(v, D(v.MFDIS) / (2 * D(v.HP)) * 100, v.ACS);
         designLattice(v);
-        v.ACI = designTensionedChords(v, D(v.MFDIS) / (2 * D(v.HP)) * 100);
+        designTensionedChords(v, D(v.MFDIS) / (2 * D(v.HP)) * 100, v.ACI);
     }
 }
 

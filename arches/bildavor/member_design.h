@@ -15,13 +15,14 @@ namespace bildavor {
 // Block 1012: ANR = atan(2*HP/LO); LOR = sqrt(HP^2 + (LO/2)^2).
 void latticeGeometry(Variables& v);
 
-// The compressed chords, P = |MFDIS|/(2*HP)*100 over LON = LO/2; the area
-// the sizing leaves, SADMC = SADM.
-float designCompressedChords(Variables& v, double chordForce);
+// The compressed chords, P = |MFDIS|/(2*HP)*100 over LON = LO/2: the area
+// the sizing leaves into `chordArea`, SADMC = SADM.
+void designCompressedChords(Variables& v, double chordForce, float& chordArea);
 // P = FCDIS/(2*sin(ANR)) over LON = LOR; AR = A.
 void designLattice(Variables& v);
-// T = |MFDIS|/(2*HP)*100 - FCDIS/tan(ANR); the bar of the tension sizing.
-float designTensionedChords(Variables& v, double chordForce);
+// T = |MFDIS|/(2*HP)*100 - FCDIS/tan(ANR): the bar of the tension sizing
+// into `chordArea`.
+void designTensionedChords(Variables& v, double chordForce, float& chordArea);
 
 // Blocks 1013-1036: MFDIS >= 0 compresses the top chords (ACS) and tensions
 // the bottom ones (ACI); MFDIS < 0 the other way round.

@@ -93,7 +93,10 @@ TEST_F(BildavorDesign, WorkedArchBottomChordsCompressed)
     };
     const Step steps[] = {
         {"bottom chords",
-         [](Bildavor& b) { return designCompressedChords(b, std::abs(D(b.MFDIS)) / (2 * D(b.HP)) * 100); },
+         [](Bildavor& b) {
+             designCompressedChords(b, std::abs(D(b.MFDIS)) / (2 * D(b.HP)) * 100, b.ACI);
+             return b.ACI;
+         },
          1114.18457f, 30, 0.169467479f, 5, 75.5968628f, 972.317688f, 1.979f},
         {"lattice", [](Bildavor& b) { designLattice(b); return b.AR; }, 338.117004f, 54.083271f, 0.167139694f, 5,
          136.284195f, 2108.33325f, 1.979f},
