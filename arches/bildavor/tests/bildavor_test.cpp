@@ -154,7 +154,9 @@ TEST_F(BildavorDesign, TheSignOfTheMomentChoosesTheCompressedChords)
         EXPECT_EQ(v.ACS, c.ACS);
         EXPECT_EQ(v.ACI, c.ACI);
         EXPECT_EQ(v.AR, c.AR);
-        if (c.SADMC) EXPECT_EQ(v.SADMC, c.SADMC);
+        if (c.SADMC) {
+            EXPECT_EQ(v.SADMC, c.SADMC);
+        }
         if (c.MFDIS == 0) {
             EXPECT_EQ(v.P, static_cast<float>(D(c.FCDIS) / (2 * std::sin(D(v.ANR)))));
             EXPECT_LT(v.T, 0.0f);
@@ -189,7 +191,9 @@ TEST_F(BildavorDesign, AMemberWithoutABarStopsThePass)
         v.LO = c.LO;
         EXPECT_EQ(design(v, c.FCDIS, c.MFDIS), c.message) << c.what;
         EXPECT_EQ(v.T != 0, c.inTension) << c.what;
-        if (c.inTension) EXPECT_GT(v.AT, 5.067f) << c.what;
+        if (c.inTension) {
+            EXPECT_GT(v.AT, 5.067f) << c.what;
+        }
     }
     // The worked loads on a 6 cm girder with 10 cm panels (a headless case):
     // 7887 kgf of tension need 5.33 cm2.
