@@ -57,7 +57,8 @@ void runCalculator(const Calculator& calculator, std::string& projectName, float
         case ResultsAnswer::Redimension: calculator.table->restore(); continue;
         case ResultsAnswer::Print:
             writeReport(calculator.report());
-            handOver(calculator.menuPath, calculator.reportEndBlock);
+            handOver(calculator.reportEndMenuPath.empty() ? calculator.menuPath : calculator.reportEndMenuPath,
+                     calculator.reportEndBlock);
         case ResultsAnswer::Leave: handOver(calculator.menuPath, calculator.leaveBlock);
         }
     }

@@ -34,6 +34,7 @@ struct Calculator {
     // The report of the last pass (built when the user asks for it).
     std::function<Report()> report;
     std::string_view menuPath = common::menuPath; // after the questions and the report
+    std::string_view reportEndMenuPath;           // after the report, when it names it otherwise (BILDAVOR)
     int leaveBlock = 890;      // block of the hand-over after a declined report (TREMOLAX 1170)
     int reportEndBlock = 4099; // block of the hand-over after the report (FENDIKRA 4199)
 };

@@ -160,8 +160,10 @@ std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS) {
     };
 }
 
-std::vector<ReportLine> reportClosing(int indent) {
-    return {{}, {}, {}, {}, text(std::string(indent, ' ') + "ENCARGADO O RESPONSABLE")};
+std::vector<ReportLine> reportClosing(int indent, int blankLines) {
+    std::vector<ReportLine> lines(blankLines);
+    lines.push_back(text(std::string(indent, ' ') + "ENCARGADO O RESPONSABLE"));
+    return lines;
 }
 
 } // namespace common

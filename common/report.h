@@ -84,7 +84,8 @@ ReportLine geometricDataHeading();                         // "   DATOS GEOMETRI
 // columns H, NARCOS frames).
 std::vector<ReportLine> lengthTotalLines(float F, float H, float NARCOS);
 // Report lines 48-52: three blank lines, a blank line, 50 blanks (or
-// `indent`: the purlins 37 or 38) and "ENCARGADO O RESPONSABLE".
-std::vector<ReportLine> reportClosing(int indent = 50);
+// `indent`: the purlins 37 or 38) and "ENCARGADO O RESPONSABLE"; BILDAVOR
+// has `blankLines` 3 before the signature.
+std::vector<ReportLine> reportClosing(int indent = 50, int blankLines = 4);
 
 } // namespace common

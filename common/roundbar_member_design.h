@@ -16,33 +16,50 @@ namespace common {
 // The short-column area factor of the round bars, the single product PI*4.
 inline float roundBarAreaFactor(float PI) { return static_cast<float>(double(PI) * 4); }
 
-// Block 540: P = CO, LON = LO/2, K = PI*4; ACS = A, SADMC = SADM.
+// Block 540: P, LON = LO/2, K = PI*4; the chords' area (ACS in the portals
+// and columns; the arches keep it in ACS or ACI by the sign of their
+// moment) = A, SADMC = SADM.
 template <class Variables>
-void designRoundBarCompressedChords(Variables& v) {
-    v.P = v.CO;
+void designRoundBarCompressedChords(Variables& v, float P, float& chordArea) {
+    v.P = P;
     v.LON = static_cast<float>(double(v.LO) / 2);
     v.K = roundBarAreaFactor(v.PI);
     roundBarCompressionSizing(v, v.A, v.FY, v.PI, v.bars);
-    v.ACS = v.A;
+    chordArea = v.A;
     v.SADMC = v.SADM;
 }
-
-// Block 560: P = COR, LON = LOR, K = PI*4; AR = A.
+// P = CO; ACS = A.
 template <class Variables>
-void designRoundBarLattice(Variables& v) {
-    v.P = v.COR;
+void designRoundBarCompressedChords(Variables& v) {
+    designRoundBarCompressedChords(v, v.CO, v.ACS);
+}
+
+// Block 560: P, LON = LOR, K = PI*4; AR = A.
+template <class Variables>
+void designRoundBarLattice(Variables& v, float P) {
+    v.P = P;
     v.LON = v.LOR;
     v.K = roundBarAreaFactor(v.PI);
     roundBarCompressionSizing(v, v.A, v.FY, v.PI, v.bars);
     v.AR = v.A;
 }
+// P = COR.
+template <class Variables>
+void designRoundBarLattice(Variables& v) {
+    designRoundBarLattice(v, v.COR);
+}
 
-// Block 580: T = TR; ACI = AT.
+// Block 580: T; the chords' area (ACI, or ACS in the arches) = AT.
+template <class Variables>
+void designRoundBarTensionChords(Variables& v, float T, float& chordArea) {
+    v.T = T;
+    roundBarTensionSizing(v, v.FY, v.TC, v.bars);
+    chordArea = v.AT;
+}
+// T = TR; ACI = AT.
 template <class Variables>
 void designRoundBarTensionChords(Variables& v) {
-    v.T = v.TR;
-    roundBarTensionSizing(v, v.FY, v.TC, v.bars);
-    v.ACI = v.AT;
+    designRoundBarTensionChords(v, v.TR, v.ACI);
 }
 
 // The three in order.

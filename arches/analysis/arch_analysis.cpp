@@ -1,14 +1,15 @@
 #include "arches/analysis/arch_analysis.h"
 
+#include "common/numbers.h"
+
 #include <cmath>
 
 namespace arches {
 
 using D = double;
+using common::sq;
 
 namespace {
-
-double sq(double x) { return x * x; }
 
 float store(double x) { return static_cast<float>(x); }
 

@@ -88,6 +88,10 @@ TEST(ReportLines, NamedLinesOfTheBody) {
     ASSERT_EQ(closing.size(), 5u);
     EXPECT_EQ(lineText(closing[4]).size(), 73u);
     EXPECT_EQ(lineText(closing[4]), std::string(50, ' ') + "ENCARGADO O RESPONSABLE");
+    const auto shorter = common::reportClosing(50, 3);
+    ASSERT_EQ(shorter.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(shorter[i].empty());
+    EXPECT_EQ(lineText(shorter[3]), lineText(closing[4]));
 }
 
 TEST(ReportLines, TheArchReportsOwnOpeningAndColumnData) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,43 @@ TEST(PurlinLoads, WorkedCasesToTheDigitsGiven) {
               },
               "AL 45");
     EXPECT_EQ(v.MAY, v.C3Y);
+}
+
+TEST(PurlinLoads, TheWorkedInputsToTheLastBit) {
+    // Every value the blocks store, from a computation of the same formulas
+    // made apart from this code; at 20 degrees a slope held in single
+    // precision, instead of formed afresh in double, shows in the last digits.
+    const std::pair<const char*, float V::*> stored[] = {
+        {"HC", &V::HC}, {"F", &V::F}, {"NV", &V::NV}, {"NC", &V::NC}, {"SRC", &V::SRC}, {"CN", &V::CN},
+        {"CB", &V::CB}, {"VB", &V::VB}, {"VS", &V::VS}, {"VD", &V::VD}, {"VPF", &V::VPF}, {"DY", &V::DY},
+        {"SY", &V::SY}, {"DX", &V::DX}, {"SX", &V::SX}, {"C1Y", &V::C1Y}, {"C2Y", &V::C2Y}, {"C3Y", &V::C3Y},
+        {"C4Y", &V::C4Y}, {"C1X", &V::C1X}, {"C2X", &V::C2X}, {"MAY", &V::MAY}, {"MAX", &V::MAX}, {"MY", &V::MY},
+        {"MX", &V::MX},
+    };
+    struct Case {
+        float AL;
+        float values[std::size(stored)];
+    } cases[] = {
+        {15,
+         {2.67949843f, 10.3527632f, 6.90184212f, 8, 1.5f, 28.9777718f, -0.0894164443f, 4.31903791f, 19.3210011f,
+          19.3210011f, 28.9815025f, 21.7333279f, 41.9855614f, 5.82344151f, 11.2500238f, 30.4266586f, 93.2568893f,
+          84.7487259f, -18.1159573f, 8.15281773f, 24.9881687f, 93.2568893f, 24.9881687f, 104.914001f, 28.1116905f}},
+        {20,
+         {3.63971138f, 10.6417809f, 7.09452057f, 8, 1.5f, 28.1907711f, 0.0104250787f, 0.503557384f, 19.3210011f,
+          19.3210011f, 28.9815025f, 21.1430779f, 39.7359772f, 7.69547033f, 14.4627495f, 29.6003094f, 88.9492569f,
+          82.9156342f, -18.6471825f, 10.7736588f, 32.3749619f, 88.9492569f, 32.3749619f, 100.067917f, 36.421833f}},
+        {45,
+         {10.0000362f, 14.1421614f, 9.42810726f, 10, 1.5f, 21.2131653f, 0.448529661f, 21.6651039f, 19.3210011f,
+          21.6651039f, 32.4976578f, 15.909874f, 22.499918f, 15.9099312f, 22.5f, 22.2738228f, 55.0917168f,
+          72.5887604f, -27.9280682f, 22.2739029f, 55.0919189f, 72.5887604f, 55.0919189f, 81.6623535f, 61.9784088f}},
+    };
+    for (const Case& c : cases) {
+        V v = workedCase();
+        v.AL = c.AL;
+        purlins::purlinLoads(v);
+        for (std::size_t i = 0; i < std::size(stored); ++i)
+            EXPECT_EQ(v.*stored[i].second, c.values[i]) << "AL " << c.AL << " " << stored[i].first;
+    }
 }
 
 TEST(PurlinLoads, FlatRoofNoWindNoSnow) {
