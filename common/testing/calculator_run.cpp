@@ -61,4 +61,23 @@ std::string CalculatorRun::report() const { return readFile(reportPath()); }
 
 std::string CalculatorRun::reportAtMenu() const { return readFile(screens / "report-at-menu.txt"); }
 
+MenuRoad::MenuRoad(std::string clock)
+    : clock_(std::move(clock)), drive(scratch_.path() / "C"), screens(scratch_.path() / "screens") {
+    fs::copy(program_test::buildDir() / "C", drive, fs::copy_options::recursive);
+    fs::remove_all(drive / "KORVEN");
+    fs::create_directories(drive / "KORVEN");
+}
+
+program_test::Outcome MenuRoad::run(const std::string& keys, std::chrono::milliseconds limit) {
+    auto env = program_test::headless(drive, screens);
+    env["QUELTARO_CLOCK"] = clock_;
+    return program_test::runWithKeys(drive / "QUELTARO" / "MENU.exe", env, keys, limit);
+}
+
+std::string MenuRoad::report(const std::string& reportName) const { return readFile(drive / "KORVEN" / reportName); }
+
+std::string MenuRoad::screenAt(const std::string& program, int row, int column, int length) const {
+    return program_test::TextDump(screens / (program + ".txt")).cells(row, column, length);
+}
+
 } // namespace calculator_test

@@ -51,4 +51,27 @@ public:
     const std::filesystem::path screens; // QUELTARO_SCREEN of the runs
 };
 
+// Runs through the real MENU: a copy of the built drive tree with an empty
+// C:\KORVEN, the key script handed to MENU.exe, so that a menu letter, the
+// calculator it starts and the hand-over back to the menu run as one chain.
+class MenuRoad {
+public:
+    explicit MenuRoad(std::string clock = "03-07-2026 09:05:01");
+
+    program_test::Outcome run(const std::string& keys, std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+    // The report `reportName` in C:\KORVEN ("" when missing).
+    std::string report(const std::string& reportName) const;
+    // `length` cells from (row, column) of the last screen of `program`.
+    std::string screenAt(const std::string& program, int row, int column, int length) const;
+
+private:
+    program_test::ScratchDir scratch_;
+    std::string clock_;
+
+public:
+    const std::filesystem::path drive;   // C:\ of the run
+    const std::filesystem::path screens; // QUELTARO_SCREEN of the run
+};
+
 } // namespace calculator_test

@@ -2,19 +2,15 @@
 // DORPELIN, a calculation and its report lead back to the menu, which starts
 // NOSTAREL for C; its report leads back again and the menu's "S" ends.  One
 // key script, one process from start to end.
-#include "platform/testing/program_run.h"
-#include "platform/testing/screen_dump.h"
+#include "common/testing/calculator_run.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace program_test;
-using namespace std::chrono_literals;
+using calculator_test::readFile;
 
 std::string purlinInputs(const std::string& TC)
 {
@@ -24,29 +20,22 @@ std::string purlinInputs(const std::string& TC)
 
 TEST(MenuLetters, BAndCLeadToTheLatticePurlinsAndBack)
 {
-    ScratchDir scratch;
-    const fs::path drive = scratch.path() / "C", screens = scratch.path() / "screens";
-    fs::copy(buildDir() / "C", drive, fs::copy_options::recursive);
-    fs::remove_all(drive / "KORVEN");
-    fs::create_directories(drive / "KORVEN");
-
+    calculator_test::MenuRoad road;
     std::string keys = "B\n" "NAVE 1\n3\n" + purlinInputs("1") + "OK\nN\nS\n"; // DORPELIN and its report
     keys += "C\n" "NAVE 1\n3\n" + purlinInputs("2") + "OK\nN\nS\n";            // NOSTAREL and its report
     keys += "S\nk";                                                             // the menu ends
-    auto env = headless(drive, screens);
-    env["QUELTARO_CLOCK"] = "03-07-2026 09:05:01";
-    const Outcome outcome = runWithKeys(builtProgram("MENU"), env, keys, 60s);
+    const auto outcome = road.run(keys);
 
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.status, 0);
-    const std::string dorpelin = readFile(drive / "KORVEN" / "CORREAS DE ESCALERILLA Y UN RETICULADO .TXT");
-    const std::string nostarel = readFile(drive / "KORVEN" / "CORREAS TRIANGULARES .TXT");
+    const std::string dorpelin = road.report("CORREAS DE ESCALERILLA Y UN RETICULADO .TXT");
+    const std::string nostarel = road.report("CORREAS TRIANGULARES .TXT");
     ASSERT_FALSE(dorpelin.empty());
     ASSERT_FALSE(nostarel.empty());
     EXPECT_EQ(dorpelin, readFile(DORPELIN_GOLDEN_REPORT));
     EXPECT_EQ(nostarel, readFile(NOSTAREL_GOLDEN_REPORT));
-    EXPECT_EQ(TextDump(screens / "NOSTAREL.txt").cells(9, 15, 34), "CORDONES SUPERIORES DE: 1.032  cm2");
-    EXPECT_EQ(TextDump(screens / "MENU.txt").cells(25, 1, 25), "Press any key to continue");
+    EXPECT_EQ(road.screenAt("NOSTAREL", 9, 15, 34), "CORDONES SUPERIORES DE: 1.032  cm2");
+    EXPECT_EQ(road.screenAt("MENU", 25, 1, 25), "Press any key to continue");
 }
 
 } // namespace
