@@ -59,7 +59,9 @@ void ladderLattice(LatticePurlinVariables& v)
 
 void rungDiameter(LatticePurlinVariables& v)
 {
-    // A negative base (negative weights typed) raises "Illegal function call".
+    // A negative base (negative weights typed) raises "Illegal function call",
+    // which names block 225.
+    platform::setStatement(225);
     v.DM = static_cast<float>(0.9 * platform::power(D(v.FC) / 2 * 0.0098 * v.SMV / 10, 1.0 / 3));
 }
 

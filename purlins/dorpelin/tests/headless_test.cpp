@@ -243,3 +243,22 @@ TEST_F(DorpelinRun, AMissingBucklingTableAbandonsThePass)
 }
 
 } // namespace
+
+namespace {
+
+// Negative weights with no snow or wind leave a negative end shear: the cube
+// root of the rungs' diameter raises "Illegal function call", named by the
+// block that works it out.
+TEST_F(DorpelinRun, ANegativeRungBaseNamesItsBlock)
+{
+    Inputs in;
+    in.PC = "-200", in.PE = "0", in.HN = "0", in.VV = "0";
+    EXPECT_EQ(run(opening + in.keys() + "OK\nn"), 1);
+    const std::string shown = readFile(screens / "DORPELIN.txt");
+    EXPECT_NE(shown.find("Unhandled Error #5"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Line: 225"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Illegal function call"), std::string::npos) << shown;
+    EXPECT_FALSE(menuStarted());
+}
+
+} // namespace
