@@ -19,6 +19,9 @@ inline constexpr int lastCatalogueRow = 16;
 using Column = std::array<float, catalogueSlots>;
 using NameColumn = std::array<std::string, catalogueSlots>;
 
+// A row variable (single precision, a whole number) as an index into a column.
+inline int row(float r) { return static_cast<int>(r); }
+
 struct ProfileCatalogue {
     NameColumn D;  // C profile name, mm
     Column PT{};   // C weight, kg/m

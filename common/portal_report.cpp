@@ -2,10 +2,6 @@
 
 namespace common {
 
-namespace {
-int row(float r) { return static_cast<int>(r); }
-} // namespace
-
 std::vector<ReportLine> portalReportOpening(std::string_view title, const PortalVariables& v) {
     auto lines = reportHeader(title, v.projectName, v.CN, v.SEP, v.PE, v.HN, v.VV);
     appendLines(lines, structuralDataHeading());

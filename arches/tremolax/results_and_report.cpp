@@ -9,9 +9,7 @@ using common::formulaItem;
 using common::numberItem;
 using common::textItem;
 
-namespace {
-int row(float r) { return static_cast<int>(r); }
-} // namespace
+using common::row;
 
 common::ResultsScreen resultsScreen(Tremolax& v) {
     const auto& E = v.catalogue.E;

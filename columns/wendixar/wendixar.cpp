@@ -12,9 +12,7 @@ namespace wendixar {
 using common::numberItem;
 using common::textItem;
 
-namespace {
-int row(float r) { return static_cast<int>(r); }
-} // namespace
+using common::row;
 
 common::DataEntryScreen dataEntryScreen(Wendixar& v) {
     return columns::columnEntryScreen(v, title, columns::purlinWeightLabel);

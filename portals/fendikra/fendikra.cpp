@@ -14,11 +14,10 @@ namespace fendikra {
 
 using common::hundredthsItem;
 using common::numberItem;
+using common::row;
 using common::textItem;
 
 namespace {
-int row(float r) { return static_cast<int>(r); }
-
 // The knee haunch: the depth that carries |M2| with the chord force CO (m),
 // worked out once in double.
 double kneeDepth(const Fendikra& v) { return std::abs(double(v.M2)) / v.CO; }

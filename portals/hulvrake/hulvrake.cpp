@@ -15,10 +15,10 @@ namespace hulvrake {
 using common::hundredthsCutItem;
 using common::nameTest;
 using common::numberItem;
+using common::row;
 using common::textItem;
 
 namespace {
-int row(float r) { return static_cast<int>(r); }
 constexpr int hpRow = 13; // the depth's row on the other portal frames' screen
 } // namespace
 

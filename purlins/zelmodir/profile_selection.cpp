@@ -10,9 +10,7 @@ namespace zelmodir {
 
 using D = double;
 
-namespace {
-int row(float r) { return static_cast<int>(r); }
-} // namespace
+using common::row;
 
 void designStress(Zelmodir& v) { v.AD = static_cast<float>(D(v.FY) / 1.12); }
 
