@@ -55,10 +55,12 @@ void runCalculator(const Calculator& calculator, std::string& projectName, float
         if (!runComputationPass(calculator.computationPass, *calculator.table)) continue;
         switch (showResults(calculator.results())) {
         case ResultsAnswer::Redimension: calculator.table->restore(); continue;
-        case ResultsAnswer::Print:
-            writeReport(calculator.report());
+        case ResultsAnswer::Print: {
+            const Report report = calculator.report();
+            writeReport(report);
             handOver(calculator.reportEndMenuPath.empty() ? calculator.menuPath : calculator.reportEndMenuPath,
-                     calculator.reportEndBlock);
+                     report.handOverBlock ? report.handOverBlock : calculator.reportEndBlock);
+        }
         case ResultsAnswer::Leave: handOver(calculator.menuPath, calculator.leaveBlock);
         }
     }

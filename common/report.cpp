@@ -10,11 +10,22 @@ ReportLine line(std::initializer_list<LineItem> items) { return ReportLine(items
 ReportLine text(std::string_view t) { return {textItem(t)}; }
 } // namespace
 
+int lineBlock(const LineBlocks& blocks, int line, int before) {
+    int block = before;
+    for (const LineBlock& run : blocks) {
+        if (run.firstLine > line) break;
+        block = run.block;
+    }
+    return block;
+}
+
 void writeReport(const Report& report) {
     platform::TextFile file;
     platform::setStatement(report.openBlock);
     file.openForWriting(report.path);
+    int number = 0;
     for (const ReportLine& items : report.lines) {
+        platform::setStatement(lineBlock(report.lineBlocks, ++number, report.openBlock));
         if (!file.ok()) {
             // No file: one "Bad file name or number" per line, nothing written.
             file.endLine();

@@ -15,15 +15,34 @@ namespace common {
 
 using ReportLine = LineItems; // an empty line is a blank line
 
+// One run of a report's block table: the lines from `firstLine` (counted
+// from 1) up to the first line of the next run are written by `block`.
+struct LineBlock {
+    int firstLine;
+    int block;
+};
+using LineBlocks = std::vector<LineBlock>;
+
 struct Report {
     std::string path; // e.g. "C:\\KORVEN\\PORTICO DE SECCION CONSTANTE PERFILES .TXT"
     std::vector<ReportLine> lines;
     int openBlock = 3502; // block of the opening (FENDIKRA and HULVRAKE 3503)
+    // The block of every line, as the report's table numbers them: a dialog
+    // raised while a line is written names its block.
+    LineBlocks lineBlocks{};
+    // The block of the hand-over after this report, when the body written
+    // decides it (DORPELIN); 0: the calculator's.
+    int handOverBlock = 0;
 };
+
+// The block of report line `line` (from 1): the block of the run it falls
+// in, or `before` ahead of the first run.
+int lineBlock(const LineBlocks& blocks, int line, int before);
 
 // Opens the path for writing (created or cut to 0), writes every line (items
 // then CR LF) and closes the file.  After a failed opening that the user
-// goes on from, each line raises "Bad file name or number" once.
+// goes on from, each line raises "Bad file name or number" once.  The
+// opening's dialogs name `openBlock`, each line's its own block.
 void writeReport(const Report& report);
 
 // Appends `more` to `lines`.

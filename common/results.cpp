@@ -48,8 +48,10 @@ void drawResultsFrame() {
     platform::printLine(platform::dateText());
 }
 
-void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow) {
+void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow, const RowBlocks& blocks) {
     for (const ResultLine& line : lines) {
+        for (const RowBlock& b : blocks)
+            if (b.row == line.row) platform::setStatement(b.block);
         platform::setCursor(line.row, line.column);
         for (const LineItem& item : line.items) {
             switch (item.kind) {
@@ -86,7 +88,7 @@ ResultsAnswer askResultsQuestions(const ResultsScreen& screen) {
 
 ResultsAnswer showResults(const ResultsScreen& screen) {
     drawResultsFrame();
-    printResultLines(screen.lines, screen.wholeOverflow);
+    printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
     return askResultsQuestions(screen);
 }
 

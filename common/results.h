@@ -15,8 +15,18 @@ struct ResultLine {
     int column = 8; // 15 in the purlin programs
 };
 
+// The block that prints the result line of `row`.
+struct RowBlock {
+    int row;
+    int block;
+};
+using RowBlocks = std::vector<RowBlock>;
+
 struct ResultsScreen {
     std::vector<ResultLine> lines;
+    // Each result row's block, as the screen's table numbers them: a dialog
+    // raised while a row is printed names its block.
+    RowBlocks rowBlocks{};
     int questionRow = 20; // the print question stands on the row below
     int questionColumn = 8;
     WholeOverflow wholeOverflow = WholeOverflow::ShowsZero; // a whole item after its Overflow dialog
@@ -33,8 +43,10 @@ enum class ResultsAnswer { Redimension, Print, Leave };
 // "RESULTADOS" and date on row 1.
 void drawResultsFrame();
 
-// Each line at its row and column, its items, a line end.
-void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow = WholeOverflow::ShowsZero);
+// Each line at its row and column, its items, a line end; the statement in
+// force is the row's block in `blocks` (a row without one keeps the last).
+void printResultLines(const std::vector<ResultLine>& lines, WholeOverflow overflow = WholeOverflow::ShowsZero,
+                      const RowBlocks& blocks = {});
 
 // "QUIERES REDIMENSIONAR? S/N" at (row, column), answer at column 45: "N"
 // goes on to "QUIERES IMPRIMIR? S/N" on the next row, anything else is

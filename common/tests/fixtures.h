@@ -45,18 +45,25 @@ private:
 struct Dialog {
     int code;
     std::string message;
+    int statement; // the number after "Line:"
 };
 
 class DialogRecorder {
 public:
     explicit DialogRecorder(bool answer = true) {
         platform::detail::setDialogAnswer([this, answer](int code, const std::string& message) {
-            dialogs.push_back({code, message});
+            dialogs.push_back({code, message, platform::detail::currentStatement()});
             return answer;
         });
     }
     ~DialogRecorder() { platform::detail::setDialogAnswer(nullptr); }
     std::vector<Dialog> dialogs;
+    // The statement each dialog named, in order.
+    std::vector<int> statements() const {
+        std::vector<int> named;
+        for (const Dialog& d : dialogs) named.push_back(d.statement);
+        return named;
+    }
 };
 
 } // namespace testing_support

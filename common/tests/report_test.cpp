@@ -154,4 +154,26 @@ TEST(ReportFile, WithoutTheReportDirectoryOneDialogPerLine) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(dialogs.dialogs[i].code, 52) << i;
 }
 
+TEST(ReportFile, EachDialogNamesTheBlockOfItsLine) {
+    TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    DialogRecorder dialogs;
+    common::Report report{"C:\\KORVEN\\R.TXT", {{}, {}, {common::textItem("A")}, {}, {}}, 3503};
+    report.lineBlocks = {{1, 3510}, {3, 3520}, {5, 4098}};
+    common::writeReport(report);
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{3503, 3510, 3510, 3520, 3520, 4098}));
+    EXPECT_EQ(dialogs.dialogs[0].code, 76);
+}
+
+TEST(ReportFile, AnOverflowingItemNamesItsLine) {
+    TempDrive drive;
+    DialogRecorder dialogs;
+    common::Report report{"C:\\KORVEN\\R.TXT", {{}, {common::wholeItem(40000)}, {}}};
+    report.lineBlocks = {{1, 3510}, {2, 4087}, {3, 4088}};
+    common::writeReport(report);
+    ASSERT_EQ(dialogs.dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.dialogs[0].code, 6);
+    EXPECT_EQ(dialogs.dialogs[0].statement, 4087);
+}
+
 } // namespace
