@@ -5,11 +5,13 @@
 #include "hooks.h"
 #include "line_rules.h"
 #include "numbers.h"
+#include "start_signals.h"
 
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -178,6 +180,7 @@ using detail::readModel;
 using detail::ScreenModel;
 
 int runProgram(const char* name, void (*body)()) {
+    detail::keepStartSignals();
     detail::screenState().name = name;
     detail::setDialogAnswer(detail::answerDialog);
     detail::setProgramEnd(detail::endingOnce);
@@ -201,8 +204,11 @@ void startProgram(const std::string& dosPath) {
         detail::frontend().leaving();
         closeAllFiles();
         std::fflush(nullptr);
+        // The next program starts with the signals this one started with.
+        const sigset_t threadMask = detail::restoreStartSignals();
         char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
         execv(path.c_str(), argv);
+        pthread_sigmask(SIG_SETMASK, &threadMask, nullptr);
     }
     errorDialog(53, "File not found");
 }

@@ -8,6 +8,7 @@
 // main thread).
 #include "frontend.h"
 #include "hooks.h"
+#include "start_signals.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -266,15 +267,28 @@ void Window::closeWindow() {
     std::_Exit(0);
 }
 
+// SDL falls back to drivers that draw in the terminal when no display can
+// be reached, and nobody can drive such a screen: unless the user names a
+// driver, only a real window will do.
+bool initVideo() {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = named && *named;
+    if (!chosen) setenv("SDL_VIDEODRIVER", "x11", 1);
+    const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0;
+    // Not handed on: the next program makes the same choice itself.
+    if (!chosen) unsetenv("SDL_VIDEODRIVER");
+    return ok;
+}
+
 int Window::run() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) < 0) {
+    if (!initVideo()) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", name_.c_str(), SDL_GetError());
         return 2;
     }
-    // SDL turns these into a quit event that a sleeping window would only
-    // see at its next wake-up; they end the process as usual instead.
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    // SDL turns SIGINT and SIGTERM into a quit event that a sleeping window
+    // would only see at its next wake-up; they act as they did when the
+    // program started instead (ending it, as a rule).
+    restoreStartDispositions();
     // Each frame renders into a buffer of a megabyte or more: with a fixed
     // threshold it is mapped and given back every time instead of staying
     // in the heap for good.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -129,6 +131,46 @@ TEST_F(TinyRun, StartedProgramReplacesTheProcessAndReadsOnFromTheScript) {
     EXPECT_EQ(trimmed(after[1]), "? second");
     EXPECT_EQ(trimmed(after[2]), "[second]");
     EXPECT_EQ(after[24].substr(0, 25), "Press any key to continue");
+}
+
+TEST_F(TinyRun, StartedProgramKeepsTheSignalsOfTheFirstAndEndsOnATerm) {
+    const runtime_test::KeyPipe keys(drive.screens().parent_path() / "keys.fifo");
+    Child child({drive.program("TINYTEST").string()},
+                {{"QUELTARO_HEADLESS", "1"}, {"QUELTARO_SCREEN", ""}, {"QUELTARO_C", drive.drive().string()}},
+                keys.path());
+    ASSERT_TRUE(runtime_test::waitForProgram(child.pid(), "TINYTEST.exe"));
+    const std::string blocked = runtime_test::processStatus(child.pid(), "SigBlk");
+    const std::string ignored = runtime_test::processStatus(child.pid(), "SigIgn");
+    ASSERT_TRUE(keys.type("sc:\\QUELTARO\\TINYNEXT.exe\n"));
+    ASSERT_TRUE(runtime_test::waitForProgram(child.pid(), "TINYNEXT.exe"));
+    EXPECT_EQ(runtime_test::processStatus(child.pid(), "SigBlk"), blocked);
+    EXPECT_EQ(runtime_test::processStatus(child.pid(), "SigBlk"), "0000000000000000");
+    EXPECT_EQ(runtime_test::processStatus(child.pid(), "SigIgn"), ignored);
+    kill(child.pid(), SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(child.wait(2s, status));
+    EXPECT_EQ(status, -1); // ended by the signal
+}
+
+// Without a display the window front end does not fall back to a screen
+// drawn in the terminal, which nobody could drive.
+TEST_F(TinyRun, WithoutADisplayTheWindowEndsAtOnceWithStatus2) {
+    bool ok = false;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string said = program_test::capture(
+        {"/bin/sh", "-c", "env -u DISPLAY -u QUELTARO_HEADLESS -u SDL_VIDEODRIVER \"$0\" 2>&1 </dev/null; echo status $?",
+         drive.program("TINYTEST").string()},
+        10s, ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(said, "TINYTEST: cannot open the window: No available video device\nstatus 2\n");
+}
+
+TEST_F(TinyRun, ADriverTheUserNamesIsStillTaken) {
+    Child child({"/usr/bin/env", "-u", "DISPLAY", "-u", "QUELTARO_HEADLESS", "SDL_VIDEODRIVER=dummy",
+                 drive.program("TINYTEST").string()},
+                {{"QUELTARO_C", drive.drive().string()}});
+    int status = -1;
+    EXPECT_FALSE(child.wait(500ms, status)) << status; // the window is up and waits for keys
 }
 
 TEST_F(TinyRun, LaterRunOverwritesTheDumps) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <thread>
@@ -129,6 +130,28 @@ TEST_F(WindowRun, EndPromptTakesAnyKey) {
     keys(window, {"F5"}, true);
     ASSERT_TRUE(child->wait(5s, status));
     EXPECT_EQ(status, 0);
+}
+
+// The first hand-over of a windowed chain is made from the program's own
+// thread, which runs with every signal blocked.
+TEST_F(WindowRun, StartedProgramKeepsTheSignalsOfTheFirstAndEndsOnATerm) {
+    auto child = start();
+    const std::string window = findWindow();
+    ASSERT_FALSE(window.empty()) << "no window on " << display->name();
+    const std::string blocked = runtime_test::processStatus(child->pid(), "SigBlk");
+    const std::string ignored = runtime_test::processStatus(child->pid(), "SigIgn");
+    keys(window, {"s", "c", "colon", "backslash", "q", "u", "e", "l", "t", "a", "r", "o", "backslash", "t", "i",
+                  "n", "y", "n", "e", "x", "t", "period", "e", "x", "e", "Return"},
+         true);
+    ASSERT_TRUE(runtime_test::waitForProgram(child->pid(), "TINYNEXT.exe"));
+    std::this_thread::sleep_for(300ms); // its window comes up
+    EXPECT_EQ(runtime_test::processStatus(child->pid(), "SigBlk"), blocked);
+    EXPECT_EQ(runtime_test::processStatus(child->pid(), "SigBlk"), "0000000000000000");
+    EXPECT_EQ(runtime_test::processStatus(child->pid(), "SigIgn"), ignored);
+    kill(child->pid(), SIGTERM);
+    int status = 0;
+    ASSERT_TRUE(child->wait(2s, status));
+    EXPECT_EQ(status, -1); // ended by the signal
 }
 
 #ifdef RUNTIME_TEST_X11
