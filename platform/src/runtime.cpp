@@ -109,8 +109,12 @@ void drawDialog(ScreenModel& m, int code, const std::string& message) {
     const int top = std::max(1, (m.rows() - height) / 2 + 1);
     const int left = (80 - width) / 2 + 1;
 
+    // The box keeps its own colours whatever the program left; on the
+    // 640x350 screen only its foreground, as a background there would
+    // repaint palette entry 0 under the whole screen.
     if (m.mode() == ScreenMode::Text) m.setColors(15, 1);
-    else m.setColor(15); // a background here would repaint palette entry 0
+    else if (m.mode() == ScreenMode::Graphics480) m.setColors(15, 0);
+    else m.setColor(15);
     auto row = [&](int r, std::uint8_t edge, std::uint8_t fill, std::uint8_t edge2, const std::string& text) {
         std::string bytes(inner, static_cast<char>(fill));
         bytes.replace(1, std::min(text.size(), inner - 2), text.substr(0, inner - 2));
@@ -317,6 +321,18 @@ void drawBox(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
 }
 void fillBox(int x1, int y1, int x2, int y2, int color) {
     onModel([&](ScreenModel& m) { m.fillBox(x1, y1, x2, y2, color); });
+}
+void drawLineRelative(int x1, int y1, int dx, int dy, int color, std::uint16_t pattern) {
+    onModel([&](ScreenModel& m) { m.drawLineRelative(x1, y1, dx, dy, color, pattern); });
+}
+void drawLineToRelative(int dx, int dy, int color, std::uint16_t pattern) {
+    onModel([&](ScreenModel& m) { m.drawLineToRelative(dx, dy, color, pattern); });
+}
+void drawBoxRelative(int x1, int y1, int dx, int dy, int color, std::uint16_t pattern) {
+    onModel([&](ScreenModel& m) { m.drawBoxRelative(x1, y1, dx, dy, color, pattern); });
+}
+void fillBoxRelative(int x1, int y1, int dx, int dy, int color) {
+    onModel([&](ScreenModel& m) { m.fillBoxRelative(x1, y1, dx, dy, color); });
 }
 void floodFill(int x, int y, int color, int border) {
     onModel([&](ScreenModel& m) { m.floodFill(x, y, color, border); });

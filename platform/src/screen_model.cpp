@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 
 namespace platform::detail {
@@ -122,7 +123,9 @@ void ScreenModel::setColors(int foreground, int background) {
         }
         break;
     case ScreenMode::Graphics480:
-        break; // printing paints the glyph background with pixel 0 regardless
+        // An attribute like the foreground, painted as it stands.
+        if (background >= 0 && background <= 15) bg_ = background;
+        break;
     }
     ++version_;
 }
@@ -148,7 +151,7 @@ void ScreenModel::clear() {
     const std::uint8_t attr =
         static_cast<std::uint8_t>(graphics() ? fg_ : (fg_ | bg_ << 4));
     std::fill(grid().begin(), grid().end(), Cell{' ', attr});
-    if (graphics()) std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+    if (graphics()) std::fill(pixels_.begin(), pixels_.end(), backgroundPixel());
     row_ = col_ = 1;
     pendingWrap_ = false;
     ++version_;
@@ -165,12 +168,12 @@ void ScreenModel::paintCell(int row, int column, std::uint8_t ch) {
     const int h = cellHeight();
     const std::uint8_t* glyph =
         h == 14 ? glyphs8x14[ch] : glyphs8x16[ch];
-    const auto fg = static_cast<std::uint8_t>(fg_);
+    const auto fg = static_cast<std::uint8_t>(fg_), bg = backgroundPixel();
     std::uint8_t* p = pixels_.data() + static_cast<std::size_t>((row - 1) * h) * kWidth +
                       static_cast<std::size_t>((column - 1) * 8);
     for (int y = 0; y < h; ++y, p += kWidth) {
         const std::uint8_t bits = glyph[y];
-        for (int x = 0; x < 8; ++x) p[x] = (bits & (0x80 >> x)) ? fg : 0;
+        for (int x = 0; x < 8; ++x) p[x] = (bits & (0x80 >> x)) ? fg : bg;
     }
 }
 
@@ -194,7 +197,7 @@ void ScreenModel::scrollUp() {
         std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(band),
                   pixels_.begin() + static_cast<std::ptrdiff_t>(band * last), pixels_.begin());
         std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(band * (last - 1)),
-                  pixels_.begin() + static_cast<std::ptrdiff_t>(band * last), std::uint8_t{0});
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(band * last), backgroundPixel());
     }
 }
 
@@ -309,21 +312,23 @@ void ScreenModel::drawPoint(int x, int y, int color) {
     ++version_;
 }
 
-void ScreenModel::drawLine(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+void ScreenModel::setCurrentPoint(long long x, long long y) {
+    lastX_ = static_cast<int>(std::clamp<long long>(x, INT_MIN, INT_MAX));
+    lastY_ = static_cast<int>(std::clamp<long long>(y, INT_MIN, INT_MAX));
+}
+
+void ScreenModel::line(long long x1, long long y1, long long x2, long long y2, int color,
+                       std::uint16_t pattern) {
     if (!graphics()) return;
     const int c = resolveColor(color);
     strokeLine(x1, y1, x2, y2, c, pattern, 0);
-    lastX_ = x2;
-    lastY_ = y2;
+    setCurrentPoint(x2, y2);
     turtleColor_ = c;
     ++version_;
 }
 
-void ScreenModel::drawLineTo(int x2, int y2, int color, std::uint16_t pattern) {
-    drawLine(lastX_, lastY_, x2, y2, color, pattern);
-}
-
-void ScreenModel::drawBox(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+void ScreenModel::box(long long x1, long long y1, long long x2, long long y2, int color,
+                      std::uint16_t pattern) {
     if (!graphics()) return;
     const int c = resolveColor(color);
     const long long left = std::min(x1, x2), right = std::max(x1, x2);
@@ -338,27 +343,60 @@ void ScreenModel::drawBox(int x1, int y1, int x2, int y2, int color, std::uint16
             if (bottom - 1 >= top + 1) strokeLine(left, bottom - 1, left, top + 1, c, pattern, phase);
         }
     }
-    lastX_ = x2;
-    lastY_ = y2;
+    setCurrentPoint(x2, y2);
     turtleColor_ = c;
     ++version_;
 }
 
-void ScreenModel::fillBox(int x1, int y1, int x2, int y2, int color) {
+void ScreenModel::fill(long long x1, long long y1, long long x2, long long y2, int color) {
     if (!graphics()) return;
     const int c = resolveColor(color);
-    const int left = std::max(std::min(x1, x2), 0);
-    const int right = std::min(std::max(x1, x2), kWidth - 1);
-    const int top = std::max(std::min(y1, y2), 0);
-    const int bottom = std::min(std::max(y1, y2), pixelHeight() - 1);
-    for (int y = top; y <= bottom; ++y) {
+    const long long left = std::max(std::min(x1, x2), 0LL);
+    const long long right = std::min(std::max(x1, x2), static_cast<long long>(kWidth - 1));
+    const long long top = std::max(std::min(y1, y2), 0LL);
+    const long long bottom = std::min(std::max(y1, y2), static_cast<long long>(pixelHeight() - 1));
+    // A box wholly left or right of the screen leaves left past right: no row to fill.
+    for (long long y = top; left <= right && y <= bottom; ++y) {
         auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
         std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(c));
     }
-    lastX_ = x2;
-    lastY_ = y2;
+    setCurrentPoint(x2, y2);
     turtleColor_ = c;
     ++version_;
+}
+
+void ScreenModel::drawLine(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+    line(x1, y1, x2, y2, color, pattern);
+}
+
+void ScreenModel::drawLineTo(int x2, int y2, int color, std::uint16_t pattern) {
+    line(lastX_, lastY_, x2, y2, color, pattern);
+}
+
+void ScreenModel::drawBox(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern) {
+    box(x1, y1, x2, y2, color, pattern);
+}
+
+void ScreenModel::fillBox(int x1, int y1, int x2, int y2, int color) {
+    fill(x1, y1, x2, y2, color);
+}
+
+void ScreenModel::drawLineRelative(int x1, int y1, int dx, int dy, int color,
+                                   std::uint16_t pattern) {
+    line(x1, y1, 0LL + x1 + dx, 0LL + y1 + dy, color, pattern);
+}
+
+void ScreenModel::drawLineToRelative(int dx, int dy, int color, std::uint16_t pattern) {
+    line(lastX_, lastY_, 0LL + lastX_ + dx, 0LL + lastY_ + dy, color, pattern);
+}
+
+void ScreenModel::drawBoxRelative(int x1, int y1, int dx, int dy, int color,
+                                  std::uint16_t pattern) {
+    box(x1, y1, 0LL + x1 + dx, 0LL + y1 + dy, color, pattern);
+}
+
+void ScreenModel::fillBoxRelative(int x1, int y1, int dx, int dy, int color) {
+    fill(x1, y1, 0LL + x1 + dx, 0LL + y1 + dy, color);
 }
 
 void ScreenModel::floodFill(int x, int y, int color, int border) {
@@ -454,7 +492,6 @@ void ScreenModel::drawArc(double cx, double cy, double radius, int color, double
 void ScreenModel::drawTurtle(std::string_view path) {
     if (!graphics()) return;
     const int c = turtleColor_;
-    bool blank = false, stay = false; // "b": move without drawing; "n": draw and come back
     std::size_t i = 0;
     while (i < path.size()) {
         const char cmd = static_cast<char>(std::tolower(static_cast<unsigned char>(path[i++])));
@@ -464,13 +501,7 @@ void ScreenModel::drawTurtle(std::string_view path) {
         case 'd': dy = 1; break;
         case 'l': dx = -1; break;
         case 'r': dx = 1; break;
-        case 'e': dx = 1; dy = -1; break;
-        case 'f': dx = 1; dy = 1; break;
-        case 'g': dx = -1; dy = 1; break;
-        case 'h': dx = -1; dy = -1; break;
-        case 'b': blank = true; continue;
-        case 'n': stay = true; continue;
-        default: continue; // blanks, semicolons and anything unknown
+        default: continue; // anything else, and a count standing after it
         }
         long long count = 0;
         bool digits = false;
@@ -481,12 +512,9 @@ void ScreenModel::drawTurtle(std::string_view path) {
         if (!digits) count = 1;
         const long long tx = std::clamp(lastX_ + dx * count, -1000000LL, 1000000LL);
         const long long ty = std::clamp(lastY_ + dy * count, -1000000LL, 1000000LL);
-        if (!blank) strokeLine(lastX_, lastY_, tx, ty, c, 0xFFFF, 0);
-        if (!stay) {
-            lastX_ = static_cast<int>(tx);
-            lastY_ = static_cast<int>(ty);
-        }
-        blank = stay = false;
+        strokeLine(lastX_, lastY_, tx, ty, c, 0xFFFF, 0);
+        lastX_ = static_cast<int>(tx);
+        lastY_ = static_cast<int>(ty);
     }
     ++version_;
 }

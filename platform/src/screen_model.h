@@ -47,8 +47,10 @@ public:
     int cellHeight() const;  // 16 (text), 14 or 16
 
     // Values outside the mode's range (foreground 0..15; background 0..7 in
-    // text, an EGA index 0..63 in Graphics350) are ignored.  Graphics480
-    // ignores the background: glyph backgrounds are pixel 0 there.
+    // text, an EGA index 0..63 in Graphics350, an attribute 0..15 in
+    // Graphics480) are ignored.  Graphics350 shows its background through
+    // palette entry 0, so its cells and clears paint pixel 0; Graphics480
+    // paints them with the background attribute itself.
     void setColor(int foreground);
     void setColors(int foreground, int background);
     int foreground() const { return fg_; }
@@ -79,14 +81,19 @@ public:
     void drawLineTo(int x2, int y2, int color, std::uint16_t pattern);
     void drawBox(int x1, int y1, int x2, int y2, int color, std::uint16_t pattern);
     void fillBox(int x1, int y1, int x2, int y2, int color);
+    // The same with the second point (dx, dy) away from the first; the
+    // line from the current point counts from there.
+    void drawLineRelative(int x1, int y1, int dx, int dy, int color, std::uint16_t pattern);
+    void drawLineToRelative(int dx, int dy, int color, std::uint16_t pattern);
+    void drawBoxRelative(int x1, int y1, int dx, int dy, int color, std::uint16_t pattern);
+    void fillBoxRelative(int x1, int y1, int dx, int dy, int color);
     void floodFill(int x, int y, int color, int border);
     // Counter-clockwise from startAngle to endAngle (wrapping through 0 when
     // the end is the smaller); the centre becomes the current point.
     void drawArc(double cx, double cy, double radius, int color, double startAngle,
                  double endAngle, double aspect);
-    // "u", "d", "l", "r" (and the diagonals "e", "f", "g", "h"), each with
-    // an optional count; "b" before one moves without drawing, "n" draws and
-    // comes back.  Blanks, semicolons and unknown letters are skipped.
+    // "u", "d", "l", "r", each with an optional count (upper case too).
+    // Anything else is passed over, a count after it included.
     void drawTurtle(std::string_view path);
 
     // Reading back.
@@ -127,6 +134,18 @@ private:
                 static_cast<std::uint8_t>(color);
     }
     int resolveColor(int color) const;
+    // Pixel value behind printed glyphs and of cleared or scrolled-in areas.
+    std::uint8_t backgroundPixel() const {
+        return static_cast<std::uint8_t>(mode_ == ScreenMode::Graphics480 ? bg_ : 0);
+    }
+    // Line, box and filled box with the second point in 64 bits, so that a
+    // relative second point far off the screen cannot wrap round.
+    void line(long long x1, long long y1, long long x2, long long y2, int color,
+              std::uint16_t pattern);
+    void box(long long x1, long long y1, long long x2, long long y2, int color,
+             std::uint16_t pattern);
+    void fill(long long x1, long long y1, long long x2, long long y2, int color);
+    void setCurrentPoint(long long x, long long y);
     // Draws the line with the dash pattern starting at `phase` (0 = bit 15);
     // returns the phase after its last pixel.
     int strokeLine(long long x1, long long y1, long long x2, long long y2, int color,

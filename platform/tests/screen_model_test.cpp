@@ -261,24 +261,66 @@ TEST(Printing, EchoWrapsAndBackspaceReturnsAcrossTheRowEnd) {
     EXPECT_EQ(s.cursorColumn(), 1);
 }
 
-TEST(Printing, GraphicsCharactersPaintWholeCells) {
-    for (ScreenMode mode : {ScreenMode::Graphics350, ScreenMode::Graphics480}) {
-        ScreenModel s = graphicsScreen(mode);
+TEST(Printing, GraphicsCharactersPaintWholeCellsInTheBackground) {
+    struct Case {
+        ScreenMode mode;
+        int backgroundPixel; // 640x350 shows its background through entry 0
+    };
+    for (const Case& c : {Case{ScreenMode::Graphics350, 0}, Case{ScreenMode::Graphics480, 1}}) {
+        ScreenModel s = graphicsScreen(c.mode);
         const int h = s.cellHeight();
         s.fillBox(0, 0, 639, 3 * h, 4); // a drawing under rows 1 to 3
+        s.setCursor(2, 3);
+        s.printItem("WW"); // text in 15 on 0 to print over
         s.setColors(14, 1);
         s.setCursor(2, 3);
         s.printItem("A ");
+        const auto rgb = s.render();
         for (int y = 0; y < h; ++y) {
             const std::uint8_t bits = h == 14 ? glyphs8x14['A'][y] : glyphs8x16['A'][y];
             for (int x = 0; x < 8; ++x) {
-                EXPECT_EQ(s.pixel(16 + x, h + y), (bits & (0x80 >> x)) ? 14 : 0);
-                EXPECT_EQ(s.pixel(24 + x, h + y), 0); // the blank erased the drawing
+                EXPECT_EQ(s.pixel(16 + x, h + y), (bits & (0x80 >> x)) ? 14 : c.backgroundPixel);
+                // The blank erased the W and shows the background colour.
+                EXPECT_EQ(s.pixel(24 + x, h + y), c.backgroundPixel);
+                EXPECT_EQ(rgb[static_cast<std::size_t>(h + y) * 640 + 24 + x], egaColor(1));
             }
         }
         EXPECT_EQ(s.pixel(15, h), 4);
         EXPECT_EQ(s.pixel(32, h), 4);
         EXPECT_EQ(s.textDump().substr(81, 4), "  A ");
+    }
+}
+
+TEST(Printing, GraphicsClearAndScrollFillWithTheBackground) {
+    struct Case {
+        ScreenMode mode;
+        int cleared, scrolledIn; // pixel values after 15 on 3, then 14 on 5
+        int outOfRange;          // a background the mode ignores
+    };
+    for (const Case& c : {Case{ScreenMode::Graphics350, 0, 0, 64},
+                          Case{ScreenMode::Graphics480, 3, 5, 16}}) {
+        ScreenModel s = graphicsScreen(c.mode);
+        const int h = s.cellHeight(), last = s.rows() - 1;
+        s.drawPoint(5, 5, 9);
+        s.setColors(15, 3);
+        s.setCursor(4, 4);
+        s.clear();
+        EXPECT_EQ(countColor(s, c.cleared), 640 * s.pixelHeight());
+        EXPECT_EQ(s.cursorRow(), 1);
+        EXPECT_EQ(s.cursorColumn(), 1);
+        s.setColors(14, 5);
+        s.setCursor(last, 1);
+        s.endLine();
+        for (int x : {0, 639}) {
+            EXPECT_EQ(s.pixel(x, (last - 1) * h), c.scrolledIn);
+            EXPECT_EQ(s.pixel(x, last * h - 1), c.scrolledIn);
+            EXPECT_EQ(s.pixel(x, (last - 1) * h - 1), c.cleared); // moved up from the last row
+            EXPECT_EQ(s.pixel(x, last * h), c.cleared);           // the bottom row stays
+        }
+        EXPECT_EQ(s.render()[static_cast<std::size_t>((last - 1) * h) * 640], egaColor(5));
+        s.setColors(2, c.outOfRange);
+        EXPECT_EQ(s.foreground(), 2);
+        EXPECT_EQ(s.background(), 5);
     }
 }
 
@@ -441,6 +483,50 @@ TEST(Lines, DashPatternsFromTheTopBitAndContinuing) {
     }
 }
 
+TEST(Lines, RelativeSecondPointCountsFromTheFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(ScreenModel&)> relative, absolute;
+        int endX, endY, turtle;
+    };
+    // Each screen starts with the current point at (100, 60) and foreground 9.
+    const std::vector<Case> cases = {
+        {"line", [](ScreenModel& s) { s.drawLineRelative(10, 20, 25, -7, 3, 0xF0F0); },
+         [](ScreenModel& s) { s.drawLine(10, 20, 35, 13, 3, 0xF0F0); }, 35, 13, 3},
+        {"line from the current point",
+         [](ScreenModel& s) { s.drawLineToRelative(-30, 12, -1, 0x5555); },
+         [](ScreenModel& s) { s.drawLineTo(70, 72, -1, 0x5555); }, 70, 72, 9},
+        {"box", [](ScreenModel& s) { s.drawBoxRelative(200, 100, -40, 30, 6, 0x5555); },
+         [](ScreenModel& s) { s.drawBox(200, 100, 160, 130, 6, 0x5555); }, 160, 130, 6},
+        {"filled box", [](ScreenModel& s) { s.fillBoxRelative(300, 200, 5, -4, -1); },
+         [](ScreenModel& s) { s.fillBox(300, 200, 305, 196, -1); }, 305, 196, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenModel rel = graphicsScreen(), abs = graphicsScreen();
+        for (ScreenModel* s : {&rel, &abs}) {
+            s->setColor(9);
+            s->drawPoint(100, 60, 2);
+        }
+        c.relative(rel);
+        c.absolute(abs);
+        EXPECT_GT(countColor(rel, c.turtle), 0);
+        EXPECT_TRUE(rel.render() == abs.render());
+        EXPECT_EQ(rel.currentX(), c.endX);
+        EXPECT_EQ(rel.currentY(), c.endY);
+        EXPECT_EQ(rel.turtleColor(), c.turtle);
+    }
+
+    // Offsets that would wrap round a 32-bit sum onto the screen stay off it.
+    ScreenModel s = graphicsScreen();
+    s.drawLineRelative(2147483647, 5, 2147483647, 0, 4, 0xFFFF);
+    s.drawBoxRelative(2147483000, 5, 2147483000, 10, 4, 0xFFFF);
+    s.fillBoxRelative(2147483000, 0, 2147483000, 479, 4);
+    EXPECT_EQ(countColor(s, 4), 0);
+    s.drawLineRelative(-2000000000, 240, 2147483647, 0, 5, 0xFFFF);
+    EXPECT_EQ(countColor(s, 5), 640);
+}
+
 TEST(Boxes, OutlineFillAndDottedOutline) {
     ScreenModel s = graphicsScreen();
     s.drawBox(30, 20, 10, 40, 6, 0xFFFF); // corners in any order, inclusive
@@ -477,6 +563,9 @@ TEST(Clipping, FarOutsideIsCutQuickly) {
     EXPECT_EQ(countColor(s, 6), 0);
     s.fillBox(-2147483647, 470, 2147483647, 2147483647, 7);
     EXPECT_EQ(countColor(s, 7), 640 * 10);
+    s.fillBox(-50, 10, -20, 20, 12); // wholly left, then wholly right of the screen
+    s.fillBox(700, 10, 800, 20, 12);
+    EXPECT_EQ(countColor(s, 12), 0);
     s.drawPoint(-1, 0, 8);
     s.drawPoint(640, 479, 8);
     EXPECT_EQ(countColor(s, 8), 0);
@@ -697,6 +786,33 @@ TEST(Turtle, HookPathFromTheCurrentPointInTheTurtleColour) {
     EXPECT_EQ(s.currentY(), y - 4);
 }
 
+TEST(Turtle, OnlyUpDownLeftRightDrawAndOtherLettersArePassedOver) {
+    struct Case {
+        const char* path;
+        std::set<std::pair<int, int>> drawn; // offsets from the start point
+        int endDx, endDy;
+    };
+    const std::vector<Case> cases = {
+        {"e3r2", {{0, 0}, {1, 0}, {2, 0}}, 2, 0},      // a former diagonal, its count too
+        {"FGH", {{0, 0}}, 0, 0},
+        {"bu2", {{0, 0}, {0, -1}, {0, -2}}, 0, -2},    // no longer a move without drawing
+        {"nl2d", {{0, 0}, {-1, 0}, {-2, 0}, {-2, 1}}, -2, 1}, // nor a return after drawing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ScreenModel s = graphicsScreen();
+        const int x = 300, y = 200;
+        s.drawPoint(x, y, 5);
+        s.drawTurtle(c.path);
+        for (int py = y - 5; py <= y + 5; ++py)
+            for (int px = x - 5; px <= x + 5; ++px)
+                EXPECT_EQ(s.pixel(px, py), c.drawn.count({px - x, py - y}) ? 5 : 0)
+                    << px << "," << py;
+        EXPECT_EQ(s.currentX(), x + c.endDx);
+        EXPECT_EQ(s.currentY(), y + c.endDy);
+    }
+}
+
 // ------------------------------------------------------- version, keys ---
 
 TEST(Version, BumpsOnEveryChange) {
@@ -710,6 +826,10 @@ TEST(Version, BumpsOnEveryChange) {
         [&] { s.selectScreen(ScreenMode::Graphics350, 0); },
         [&] { s.drawPoint(1, 1, 2); },      [&] { s.drawLine(0, 0, 5, 5, 2, 0xFFFF); },
         [&] { s.drawBox(0, 0, 5, 5, 2, 0xFFFF); }, [&] { s.fillBox(0, 0, 5, 5, 2); },
+        [&] { s.drawLineRelative(0, 0, 5, 5, 2, 0xFFFF); },
+        [&] { s.drawLineToRelative(3, 0, 2, 0xFFFF); },
+        [&] { s.drawBoxRelative(0, 0, 5, 5, 2, 0xFFFF); },
+        [&] { s.fillBoxRelative(0, 0, 5, 5, 2); },
         [&] { s.floodFill(100, 100, 3, -1); },     [&] { s.drawArc(50, 50, 10, 4, 0, 1, 1); },
         [&] { s.drawTurtle("r2"); },
     };

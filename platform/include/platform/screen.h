@@ -53,6 +53,9 @@ void selectScreen(ScreenMode mode, int page = 0);
 
 // Foreground only, or foreground and background.  Text: 0..15 on 0..7.
 // Graphics350: the background colour sets palette entry 0 at once.
+// Graphics480: 0..15 on 0..15.  On both graphics screens each printed
+// character paints its whole cell, the glyph in the foreground and the rest
+// in the background, and clearing and scrolling fill with the background.
 void setColor(int foreground);
 void setColors(int foreground, int background);
 
@@ -107,6 +110,14 @@ void drawLine(int x1, int y1, int x2, int y2, int color = -1, std::uint16_t patt
 void drawLineTo(int x2, int y2, int color = -1, std::uint16_t pattern = 0xFFFF); // from the current point
 void drawBox(int x1, int y1, int x2, int y2, int color = -1, std::uint16_t pattern = 0xFFFF);
 void fillBox(int x1, int y1, int x2, int y2, int color = -1);
+// The same with the second point given as (dx, dy) from the first; for the
+// line from the current point, from the current point.
+void drawLineRelative(int x1, int y1, int dx, int dy, int color = -1,
+                      std::uint16_t pattern = 0xFFFF);
+void drawLineToRelative(int dx, int dy, int color = -1, std::uint16_t pattern = 0xFFFF);
+void drawBoxRelative(int x1, int y1, int dx, int dy, int color = -1,
+                     std::uint16_t pattern = 0xFFFF);
+void fillBoxRelative(int x1, int y1, int dx, int dy, int color = -1);
 // Flood fill of the 4-connected region not of `border` (border -1: the fill colour).
 void floodFill(int x, int y, int color, int border = -1);
 // Elliptic arc: angles in radians counter-clockwise from the right; aspect <
@@ -115,7 +126,7 @@ void floodFill(int x, int y, int color, int border = -1);
 void drawArc(double cx, double cy, double radius, int color, double startAngle, double endAngle,
              double aspect);
 // Turtle path from the current point in the turtle colour: "u", "d", "l",
-// "r" with an optional count.
+// "r" with an optional count; anything else is passed over.
 void drawTurtle(std::string_view path);
 
 // ---------------------------------------------------------------- numbers ---
