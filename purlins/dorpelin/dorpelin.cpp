@@ -40,8 +40,28 @@ common::ResultsScreen resultsScreen(const Dorpelin& v)
         {12, {textItem("DIAMETRO DE TRAVESAÑOS:"), hundredthsItem(double(v.DM) * 10), textItem("mm")}},
         {13, {textItem("RIGIDIZADORES CADA 60 CM DE:"), numberItem(lattice), textItem("mm")}},
         {14, deflectionResult(v)},
-    });
+    },
+    // The screen's own numbers, in block order after the frame (791-797).
+    {{6, 800}, {7, 805}, {8, 810}, {9, 815}, {10, 820}, {11, 825}, {12, 830}, {13, 835}, {14, 840}});
 }
+
+namespace {
+// The block of each report line.  Lines 1-23: the header and the
+// structural data; then the body that block 4051 chooses, where 4091 (4121)
+// writes the last total and the first of the four blank lines.
+const common::LineBlocks openingBlocks = {
+    {1, 3510}, {5, 3520}, {7, 3540}, {8, 3542}, {9, 3550}, {10, 3560}, {12, 3570}, {13, 3575}, {14, 3580},
+    {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4030}, {22, 4040}, {23, 4050},
+};
+const common::LineBlocks roundBarBodyBlocks = {
+    {24, 4060}, {25, 4070}, {26, 4080}, {27, 4081}, {28, 4082}, {29, 4084}, {30, 4086}, {31, 4087},
+    {32, 4088}, {33, 4089}, {34, 4090}, {35, 4091}, {37, 4092}, {38, 4093}, {39, 4094}, {40, 4095},
+};
+const common::LineBlocks angleBodyBlocks = {
+    {24, 4100}, {25, 4105}, {26, 4110}, {27, 4111}, {28, 4112}, {29, 4114}, {30, 4116}, {31, 4117},
+    {32, 4118}, {33, 4119}, {34, 4120}, {35, 4121}, {37, 4122}, {38, 4123}, {39, 4124}, {40, 4125},
+};
+} // namespace
 
 common::Report report(const Dorpelin& v)
 {
@@ -54,6 +74,10 @@ common::Report report(const Dorpelin& v)
     });
     common::appendLines(r.lines, latticeLengthTotals(v));                                         // 4089-4091
     common::appendLines(r.lines, common::reportClosing(angles ? 45 : 44));                        // 4091-4095
+    r.lineBlocks = openingBlocks;
+    const common::LineBlocks& body = angles ? angleBodyBlocks : roundBarBodyBlocks;
+    r.lineBlocks.insert(r.lineBlocks.end(), body.begin(), body.end());
+    r.handOverBlock = angles ? 4130 : 4099; // each body ends with a hand-over of its own
     return r;
 }
 

@@ -12,6 +12,8 @@ using common::wholeItem;
 using D = double;
 
 namespace {
+// No dialog while the lines are built: the member design keeps only areas
+// above 0.
 float diameter(const LatticePurlinVariables& v, float area) { return common::roundBarDiameterShown(area, v.PI); }
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "common/roundbar_table.h"
 #include "purlins/lattice/forces.h"
 
+#include <utility>
+
 namespace purlins {
 
 using common::numberItem;
@@ -11,6 +13,9 @@ using common::wholeItem;
 
 namespace {
 bool angleChords(const LatticePurlinVariables& v) { return v.TC == 2; }
+// Worked out as the rows are built, ahead of their blocks: no dialog can
+// arise, since the member design keeps only areas above 0 (the sizing stops
+// on any other).
 float diameter(const LatticePurlinVariables& v, float area) { return common::roundBarDiameterShown(area, v.PI); }
 } // namespace
 
@@ -49,9 +54,11 @@ common::LineItems deflectionResult(const LatticePurlinVariables& v)
             wholeItem(actualDeflection(v))};
 }
 
-common::ResultsScreen latticeResultsScreen(std::vector<std::pair<int, common::LineItems>> rows)
+common::ResultsScreen latticeResultsScreen(std::vector<std::pair<int, common::LineItems>> rows,
+                                           common::RowBlocks blocks)
 {
     common::ResultsScreen screen;
+    screen.rowBlocks = std::move(blocks);
     screen.questionRow = questionRow;
     screen.questionColumn = resultColumn;
     for (auto& [row, items] : rows)

@@ -20,8 +20,9 @@ common::LineItems latticeResult(const LatticePurlinVariables& v);     // "RETICU
 // "FLECHA ADMITIDA (mm) ", SEP*1000/250, "FLECHA ACTUAL:(mm)", the whole actual deflection.
 common::LineItems deflectionResult(const LatticePurlinVariables& v);
 
-// The lines at their rows and the purlins' column, with the questions on
-// rows 15 and 16.
-common::ResultsScreen latticeResultsScreen(std::vector<std::pair<int, common::LineItems>> rows);
+// The lines at their rows and the purlins' column, each printed under its
+// block in `blocks`, with the questions on rows 15 and 16.
+common::ResultsScreen latticeResultsScreen(std::vector<std::pair<int, common::LineItems>> rows,
+                                           common::RowBlocks blocks);
 
 } // namespace purlins

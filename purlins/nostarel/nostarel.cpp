@@ -35,8 +35,29 @@ common::ResultsScreen resultsScreen(const Nostarel& v)
         {10, bottomChordResult(v)},
         {11, latticeResult(v)},
         {12, deflectionResult(v)},
-    });
+    },
+    // DORPELIN's numbers; its deflection row moves up to row 12 with its block.
+    {{6, 800}, {7, 805}, {8, 810}, {9, 815}, {10, 820}, {11, 825}, {12, 840}});
 }
+
+namespace {
+// The block of each report line: DORPELIN's steps, without the four blank
+// lines before the title.  In place of the total of purlins, 4088 writes
+// the blank line before the lengths; without the lengths, the angle body's
+// 4118-4124 write one blank line each.
+const common::LineBlocks openingBlocks = {
+    {1, 3520}, {3, 3540}, {4, 3542}, {5, 3550}, {6, 3560}, {8, 3570}, {9, 3575}, {10, 3580}, {11, 3590},
+    {13, 4000}, {15, 4010}, {16, 4020}, {17, 4030}, {18, 4040}, {19, 4050},
+};
+const common::LineBlocks roundBarBodyBlocks = {
+    {20, 4060}, {21, 4070}, {22, 4080}, {23, 4081}, {24, 4082}, {25, 4084}, {26, 4086}, {27, 4087},
+    {28, 4088}, {29, 4089}, {30, 4090}, {31, 4091}, {33, 4092}, {34, 4093}, {35, 4094}, {36, 4095},
+};
+const common::LineBlocks angleBodyBlocks = {
+    {20, 4100}, {21, 4105}, {22, 4110}, {23, 4111}, {24, 4112}, {25, 4114}, {26, 4116}, {27, 4117},
+    {28, 4118}, {29, 4119}, {30, 4120}, {31, 4121}, {32, 4122}, {33, 4123}, {34, 4124}, {35, 4125},
+};
+} // namespace
 
 common::Report report(const Nostarel& v)
 {
@@ -53,6 +74,10 @@ common::Report report(const Nostarel& v)
         common::appendLines(r.lines, latticeLengthTotals(v));
         common::appendLines(r.lines, common::reportClosing(37));
     }
+    r.lineBlocks = openingBlocks;
+    const common::LineBlocks& body = v.TC == 2 ? angleBodyBlocks : roundBarBodyBlocks;
+    r.lineBlocks.insert(r.lineBlocks.end(), body.begin(), body.end());
+    r.handOverBlock = v.TC == 2 ? 4130 : 4099; // DORPELIN's hand-over of each body
     return r;
 }
 

@@ -10,7 +10,7 @@ common::Calculator calculator(Zelmodir& v) {
     c.screen = dataEntryScreen(v);
     c.computationPass = [&v] { computationPass(v); };
     c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return common::Report{reportPath, reportLines(v)}; };
+    c.report = [&v] { return report(v); };
     c.reportEndBlock = 4100;
     return c;
 }

@@ -2,8 +2,6 @@
 // questions on rows 19 and 20 (blocks 857-890).
 #include "purlins/zelmodir/zelmodir.h"
 
-#include "platform/screen.h"
-
 namespace zelmodir {
 
 using common::numberItem;
@@ -13,8 +11,6 @@ using common::wholeItem;
 common::ResultsScreen resultsScreen(Zelmodir& v) {
     const int U = static_cast<int>(v.U);
     chosenModulus(v); // 842
-    // The whole deflection (block 856) is the one item here that can overflow.
-    platform::setStatement(856);
     constexpr int column = 15;
     common::ResultsScreen screen;
     screen.lines = {
@@ -25,6 +21,9 @@ common::ResultsScreen resultsScreen(Zelmodir& v) {
           wholeItem(actualDeflection(v)), textItem("mm")},
          column},
     };
+    // 840 and 841 print the profile and its weight, 842 sets RESX, 856
+    // prints the deflections: the whole actual deflection may overflow.
+    screen.rowBlocks = {{6, 840}, {7, 841}, {9, 856}};
     screen.questionRow = 19;
     screen.questionColumn = column;
     screen.redimensionQuestion = "QUIERES REDIMENSIONAR?   S/N";

@@ -56,6 +56,8 @@ common::ResultsScreen resultsScreen(Zelmodir& v);
 
 // Blocks 3500-4087: the 33 report lines.
 std::vector<common::ReportLine> reportLines(const Zelmodir& v);
+// The report file: its path, those lines and the block of each.
+common::Report report(const Zelmodir& v);
 
 // The whole calculator for the frame.
 common::Calculator calculator(Zelmodir& v);

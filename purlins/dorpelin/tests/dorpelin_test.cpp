@@ -2,11 +2,16 @@
 
 #include "common/line_items.h"
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
+
+#include "platform/screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dorpelin {
 namespace {
@@ -115,6 +120,68 @@ TEST(DorpelinReport, BodiesAndTotals)
         EXPECT_EQ(line(34), c.bottom);
         EXPECT_EQ(line(35), c.lattice);
         EXPECT_EQ(line(40), std::string(c.signature, ' ') + "ENCARGADO O RESPONSABLE");
+    }
+}
+
+std::vector<int> joined(std::vector<int> first, const std::vector<int>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Without C:\KORVEN: the opening's "Path not found", then one "Bad file name
+// or number" per line, each naming the block that writes its line; each
+// body hands over at its own block.
+TEST(DorpelinReport, EachDialogNamesTheBlockOfItsLine)
+{
+    const std::vector<int> opening = {3502, 3510, 3510, 3510, 3510, 3520, 3520, 3540, 3542, 3550, 3560, 3560,
+                                      3570, 3575, 3580, 3590, 3590, 4000, 4000, 4010, 4020, 4030, 4040, 4050};
+    const struct {
+        float TC;
+        std::vector<int> body;
+        int handOver;
+    } cases[] = {
+        {1, {4060, 4070, 4080, 4081, 4082, 4084, 4086, 4087, 4088, 4089, 4090, 4091, 4091, 4092, 4093, 4094, 4095},
+         4099},
+        {2, {4100, 4105, 4110, 4111, 4112, 4114, 4116, 4117, 4118, 4119, 4120, 4121, 4121, 4122, 4123, 4124, 4125},
+         4130},
+    };
+    for (const auto& c : cases) {
+        const common::Report r = report(designed(c.TC, 1.267f, 1.979f, 1.267f));
+        testing_support::TempDrive drive;
+        std::filesystem::remove(drive.root() / "KORVEN");
+        testing_support::DialogRecorder dialogs;
+        common::writeReport(r);
+        EXPECT_EQ(dialogs.statements(), joined(opening, c.body)) << c.TC;
+        EXPECT_EQ(dialogs.dialogs.front().code, 76);
+        EXPECT_EQ(dialogs.dialogs.back().code, 52);
+        EXPECT_EQ(r.handOverBlock, c.handOver) << c.TC;
+    }
+}
+
+// Whole numbers out of range: the chord spacing and the deflection on the
+// screen, the same and the two allowable stresses in the report, each
+// Overflow named by its own row or line.
+TEST(DorpelinOverflow, EachNamesItsRowOrLine)
+{
+    const struct {
+        float TC;
+        std::vector<int> lines;
+    } cases[] = {{1, {4030, 4084, 4086, 4087}}, {2, {4030, 4114, 4116, 4117}}};
+    for (const auto& c : cases) {
+        Dorpelin v = designed(c.TC, 1.267f, 1.979f, 1.267f);
+        v.SMV = 1e6f, v.SADMC = 1e6f, v.sizing.SADMT = 1e6f, v.IX = 1e-6f;
+        testing_support::TempDrive drive;
+        testing_support::DialogRecorder dialogs;
+        platform::setStatement(225); // the rungs' block, the last of the pass
+        const common::ResultsScreen screen = resultsScreen(v);
+        common::printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
+        EXPECT_EQ(dialogs.statements(), (std::vector<int>{805, 840})) << c.TC;
+        dialogs.dialogs.clear();
+        common::writeReport(report(v));
+        EXPECT_EQ(dialogs.statements(), c.lines) << c.TC;
+        for (const auto& d : dialogs.dialogs)
+            EXPECT_EQ(d.message, "Overflow");
     }
 }
 

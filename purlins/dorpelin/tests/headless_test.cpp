@@ -261,4 +261,36 @@ TEST_F(DorpelinRun, ANegativeRungBaseNamesItsBlock)
     EXPECT_FALSE(menuStarted());
 }
 
+// A very strong steel over a long span, rungs 1 cm apart: every member is
+// sized, but the actual deflection is no 16-bit whole number.  Its Overflow
+// names the deflection row's block, not the rungs' 225 before it.
+TEST_F(DorpelinRun, AnOverflowOnTheResultsScreenNamesItsRow)
+{
+    Inputs in;
+    in.SEP = "100", in.FY = "100000000", in.LO = "1";
+    const std::string keys = opening + in.keys() + "OK\n";
+    EXPECT_EQ(run(keys), 3);
+    EXPECT_EQ(screenAt(10, 30, 20), "Unhandled Error #6  ");
+    EXPECT_EQ(screenAt(12, 30, 20), "Line: 840           ");
+    EXPECT_EQ(run(keys + "y"), 3);
+    EXPECT_EQ(screenRow(14, 15), "FLECHA ADMITIDA (mm)  400 FLECHA ACTUAL:(mm) 0");
+}
+
+// Without MENU.exe the hand-over after the report shows its dialog under
+// the block of the body written: 4099 after round-bar chords, 4130 after
+// angle chords.
+TEST_F(DorpelinRun, TheHandOverAfterTheReportNamesItsBody)
+{
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
+    const struct {
+        Inputs inputs;
+        const char* line;
+    } cases[] = {{Inputs{}, "Line: 4099          "}, {angles(), "Line: 4130          "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(opening + c.inputs.keys() + "OK\nN\nS\n"), 3) << c.line;
+        EXPECT_EQ(screenAt(10, 30, 20), "Unhandled Error #53 ") << c.line;
+        EXPECT_EQ(screenAt(12, 30, 20), c.line);
+    }
+}
+
 } // namespace

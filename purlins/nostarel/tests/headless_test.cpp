@@ -123,4 +123,36 @@ TEST_F(NostarelRun, HandOversAndAMissingMenu)
     EXPECT_EQ(report(), golden("angle_chords.txt"));
 }
 
+// A very strong steel over a long span, weld points 1 cm apart: every
+// member is sized, but the actual deflection is no 16-bit whole number.  Its
+// Overflow names the deflection row's block, with either kind of chord.
+TEST_F(NostarelRun, AnOverflowOnTheResultsScreenNamesItsRow)
+{
+    for (const char* TC : {"1", "2"}) {
+        const std::string keys = opening + inputs(TC, "1", "100") + "FY\n100000000\nOK\n";
+        EXPECT_EQ(run(keys), 3) << TC;
+        EXPECT_EQ(screenAt(10, 30, 20), "Unhandled Error #6  ") << TC;
+        EXPECT_EQ(screenAt(12, 30, 20), "Line: 840           ") << TC;
+        EXPECT_EQ(run(keys + "y"), 3) << TC;
+        EXPECT_EQ(screenRow(12, 15), "FLECHA ADMITIDA (mm)  400 FLECHA ACTUAL:(mm) 0") << TC;
+    }
+}
+
+// Without MENU.exe the hand-over after the report shows its dialog under
+// DORPELIN's block of the body written: 4099 after round-bar chords, 4130
+// after angle chords.
+TEST_F(NostarelRun, TheHandOverAfterTheReportNamesItsBody)
+{
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
+    const struct {
+        const char* TC;
+        const char* line;
+    } cases[] = {{"1", "Line: 4099          "}, {"2", "Line: 4130          "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(opening + inputs(c.TC) + "OK\nN\nS\n"), 3) << c.TC;
+        EXPECT_EQ(screenAt(10, 30, 20), "Unhandled Error #53 ") << c.TC;
+        EXPECT_EQ(screenAt(12, 30, 20), c.line);
+    }
+}
+
 } // namespace

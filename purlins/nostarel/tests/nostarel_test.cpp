@@ -1,13 +1,18 @@
 #include "purlins/nostarel/nostarel.h"
 
 #include "common/line_items.h"
+#include "common/tests/fixtures.h"
 #include "purlins/lattice/member_design.h"
+
+#include "platform/screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace nostarel {
 namespace {
@@ -111,6 +116,77 @@ TEST_F(NostarelPass, ReportBodies)
                 EXPECT_EQ(line(n), "") << n;
             EXPECT_EQ(line(36), std::string(37, ' ') + "ENCARGADO O RESPONSABLE");
         }
+    }
+}
+
+// A purlin as the member design leaves it, its values set by hand.
+Nostarel designed(float TC)
+{
+    Nostarel v;
+    v.PI = 3.1416f, v.TC = TC, v.HV = 30, v.SMV = 18.3f, v.LO = 30, v.SEP = 6, v.MAY = 100, v.IX = 642.85f;
+    v.ACS = 0.713f, v.ACI = 1.267f, v.AR = 0.713f, v.FY = 2530, v.SADMC = 1128, v.sizing.SADMT = 2108.333f;
+    v.NC = 8, v.NARCOS = 3;
+    return v;
+}
+
+std::vector<int> joined(std::vector<int> first, const std::vector<int>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Without C:\KORVEN: the opening's "Path not found", then one "Bad file name
+// or number" per line, each naming the DORPELIN step that writes its line;
+// each body hands over where DORPELIN's does.
+TEST(NostarelReport, EachDialogNamesTheBlockOfItsLine)
+{
+    const std::vector<int> opening = {3502, 3520, 3520, 3540, 3542, 3550, 3560, 3560, 3570, 3575,
+                                      3580, 3590, 3590, 4000, 4000, 4010, 4020, 4030, 4040, 4050};
+    const struct {
+        float TC;
+        std::vector<int> body;
+        int handOver;
+    } cases[] = {
+        {1, {4060, 4070, 4080, 4081, 4082, 4084, 4086, 4087, 4088, 4089, 4090, 4091, 4091, 4092, 4093, 4094, 4095},
+         4099},
+        {2, {4100, 4105, 4110, 4111, 4112, 4114, 4116, 4117, 4118, 4119, 4120, 4121, 4122, 4123, 4124, 4125}, 4130},
+    };
+    for (const auto& c : cases) {
+        const common::Report r = report(designed(c.TC));
+        testing_support::TempDrive drive;
+        std::filesystem::remove(drive.root() / "KORVEN");
+        testing_support::DialogRecorder dialogs;
+        common::writeReport(r);
+        EXPECT_EQ(dialogs.statements(), joined(opening, c.body)) << c.TC;
+        EXPECT_EQ(dialogs.dialogs.front().code, 76);
+        EXPECT_EQ(dialogs.dialogs.back().code, 52);
+        EXPECT_EQ(r.handOverBlock, c.handOver) << c.TC;
+    }
+}
+
+// Whole numbers out of range: the chord spacing (row 7) and the deflection
+// (row 12) on the screen, the same and the two allowable stresses in the
+// report, each Overflow named by its own row or line, never 0.
+TEST(NostarelOverflow, EachNamesItsRowOrLine)
+{
+    const struct {
+        float TC;
+        std::vector<int> lines;
+    } cases[] = {{1, {4030, 4084, 4086, 4087}}, {2, {4030, 4114, 4116, 4117}}};
+    for (const auto& c : cases) {
+        Nostarel v = designed(c.TC);
+        v.SMV = 1e6f, v.SADMC = 1e6f, v.sizing.SADMT = 1e6f, v.IX = 1e-6f;
+        testing_support::TempDrive drive;
+        testing_support::DialogRecorder dialogs;
+        platform::setStatement(0); // the triangle's pass sets none
+        const common::ResultsScreen screen = resultsScreen(v);
+        common::printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
+        EXPECT_EQ(dialogs.statements(), (std::vector<int>{805, 840})) << c.TC;
+        dialogs.dialogs.clear();
+        common::writeReport(report(v));
+        EXPECT_EQ(dialogs.statements(), c.lines) << c.TC;
+        for (const auto& d : dialogs.dialogs)
+            EXPECT_EQ(d.message, "Overflow");
     }
 }
 

@@ -1,12 +1,16 @@
 #include "purlins/zelmodir/zelmodir.h"
 
+#include "common/tests/fixtures.h"
+
 #include "platform/src/clock.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +150,42 @@ TEST(ZelmodirReport, TheStressIsTheChosenProfilesAndTheCountSpansTheFrames) {
         EXPECT_EQ(common::lineText(lines[27]), c.count) << c.NARCOS;
     }
     platform::detail::setFixedClock("");
+}
+
+// Without C:\KORVEN: the opening's "Path not found", then one "Bad file name
+// or number" per line, each naming the block that writes its line.
+TEST(ZelmodirReport, EachDialogNamesTheBlockOfItsLine) {
+    Zelmodir v;
+    workedCase(v, 3);
+    ASSERT_TRUE(pass(v));
+    zelmodir::resultsScreen(v);
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(zelmodir::report(v));
+    const std::vector<int> expected = {3502, 3510, 3510, 3510, 3510, 3510, 3510, 3520, 3520, 3540, 3542, 3550,
+                                       3560, 3560, 3570, 3575, 3580, 3590, 3590, 4000, 4000, 4010, 4020, 4030,
+                                       4040, 4050, 4060, 4081, 4082, 4083, 4084, 4085, 4086, 4087};
+    EXPECT_EQ(dialogs.statements(), expected);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// A very strong steel over a long span: row 0 passes, and neither its stress
+// nor its deflection fits a whole number; each Overflow names its line, the
+// deflection's the block that works it out again.
+TEST(ZelmodirReport, AnOverflowNamesItsLine) {
+    Zelmodir v;
+    workedCase(v, 100);
+    v.FY = 1e8f;
+    ASSERT_TRUE(pass(v));
+    ASSERT_EQ(v.U, 0);
+    zelmodir::resultsScreen(v);
+    testing_support::TempDrive drive;
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(zelmodir::report(v));
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{4060, 4081}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.message, "Overflow");
 }
 
 } // namespace
