@@ -32,6 +32,7 @@ void compressionTail(SizingVariables& v, float FY, float& area, float inertia, c
                      const std::function<bool(SizingVariables&, float& area)>& areaShort,
                      const float* shortColumnK) {
     // Block 2090: the buckling length over the radius of gyration.
+    platform::setStatement(2090);
     v.LA = static_cast<float>(D(v.LON) / platform::squareRoot(D(inertia) / area));
     if (v.LA < 100) {
         // Blocks 2350-2360: short column; the area computed here decides.

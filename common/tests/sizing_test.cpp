@@ -3,6 +3,8 @@
 
 #include "fixtures.h"
 
+#include "platform/screen.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -126,6 +128,19 @@ TEST_F(Sizing, JustBelowHundredNeverOpensTheTable) {
     EXPECT_LT(v.LA, 100);
     EXPECT_EQ(v.LDA, -1);
     EXPECT_TRUE(dialogs.dialogs.empty());
+}
+
+// The slenderness's square root names its own block, not the step before
+// it.  No table row has a negative inertia; the tail takes it as an
+// argument, so one is handed in to raise the dialog.
+TEST_F(Sizing, TheSlendernessRootNamesBlock2090) {
+    DialogRecorder dialogs;
+    platform::setStatement(420);
+    v.P = 1, v.LON = 50, v.K = 7;
+    float area = 1;
+    // After Yes the root counts as 0: an infinite slenderness, stop message 3.
+    EXPECT_THROW(common::compressionTail(v, v.FY, area, -4, common::profileSizingStops), common::StopPass);
+    EXPECT_EQ(dialogs.statements(), std::vector<int>{2090});
 }
 
 TEST_F(Sizing, ZeroAndNegativeForcesFitTheFirstRowSearched) {

@@ -27,6 +27,20 @@ double kneeDrop(const Fendikra& v) {
 }
 double ridgeDepth(const Fendikra& v) { return std::abs(double(v.M3)) / v.CO; }
 double columnBase(const Fendikra& v) { return kneeDepth(v) / 1.5; }
+
+// The block that prints each result row and writes each report line (by the
+// first line of its run): a dialog raised there names it.
+const common::RowBlocks rowBlocks = {
+    {4, 800},  {5, 820},  {6, 830},  {7, 840},  {8, 841},  {9, 842},
+    {10, 845}, {11, 846}, {12, 847}, {13, 848}, {14, 849}, {15, 850},
+};
+const common::LineBlocks reportBlocks = {
+    {1, 3510},  {5, 3520},  {7, 3540},  {8, 3542},  {9, 3550},  {10, 3560}, {12, 3570}, {13, 3575},
+    {14, 3580}, {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4040}, {22, 4050}, {23, 4060},
+    {24, 4070}, {25, 4071}, {26, 4072}, {27, 4073}, {28, 4074}, {30, 4075}, {31, 4076}, {32, 4077},
+    {33, 4078}, {34, 4079}, {35, 4080}, {36, 4081}, {38, 4090}, {39, 4091}, {40, 4092}, {42, 4093},
+    {43, 4094}, {44, 4095}, {45, 4096}, {49, 4097}, {50, 4098},
+};
 } // namespace
 
 common::DataEntryScreen dataEntryScreen(Fendikra& v) { return common::portalEntryScreen(v, title); }
@@ -50,6 +64,7 @@ common::ResultsScreen resultsScreen(Fendikra& v) {
     v.MAYOR = common::largerChord(v.Z1, v.Z3); // block 841
     common::ResultsScreen screen;
     screen.questionRow = 19;
+    screen.rowBlocks = rowBlocks;
     screen.lines = {
         {4, {textItem("PERALTE DEL PORTICO:"), numberItem(v.HP), textItem("cm A:"),
              hundredthsItem(std::abs(double(v.X2))), textItem("m HORIZONTALES UNION VIGA-COL")}},
@@ -93,10 +108,11 @@ std::vector<common::ReportLine> reportLines(const Fendikra& v) {
     return lines;
 }
 
+common::Report report(const Fendikra& v) { return {reportPath, reportLines(v), 3503, reportBlocks}; }
+
 common::Calculator calculator(Fendikra& v) {
-    auto c = common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen, [](const Fendikra& v) {
-        return common::Report{reportPath, reportLines(v), 3503};
-    });
+    auto c = common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
+                                      [](const Fendikra& v) { return report(v); });
     c.reportEndBlock = 4199;
     return c;
 }

@@ -42,6 +42,10 @@ common::ResultsScreen resultsScreen(Fendikra& v);
 // Blocks 3500-4198: the 50 report lines.
 std::vector<common::ReportLine> reportLines(const Fendikra& v);
 
+// The report file of the last pass: path, opening at 3503, lines and the
+// block of each line.
+common::Report report(const Fendikra& v);
+
 common::Calculator calculator(Fendikra& v);
 
 } // namespace fendikra

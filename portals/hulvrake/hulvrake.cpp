@@ -20,6 +20,20 @@ using common::textItem;
 
 namespace {
 constexpr int hpRow = 13; // the depth's row on the other portal frames' screen
+
+// The block that prints each result row and writes each report line (by the
+// first line of its run): a dialog raised there names it.
+const common::RowBlocks rowBlocks = {
+    {4, 800},  {5, 820},  {6, 830},  {7, 840},  {8, 841},  {9, 842},  {10, 845},
+    {11, 846}, {12, 847}, {13, 848}, {14, 849}, {15, 850}, {16, 852},
+};
+const common::LineBlocks reportBlocks = {
+    {1, 3510},  {5, 3520},  {7, 3540},  {8, 3542},  {9, 3550},  {10, 3560}, {12, 3570}, {13, 3575},
+    {14, 3580}, {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4040}, {22, 4050}, {23, 4060},
+    {24, 4070}, {25, 4071}, {26, 4072}, {27, 4073}, {28, 4074}, {29, 4075}, {31, 4076}, {32, 4077},
+    {33, 4078}, {34, 4079}, {35, 4080}, {36, 4081}, {37, 4090}, {38, 4091}, {39, 4092}, {41, 4093},
+    {42, 4094}, {43, 4095}, {44, 4096}, {48, 4097}, {49, 4098},
+};
 } // namespace
 
 common::DataEntryScreen dataEntryScreen(Hulvrake& v) {
@@ -68,6 +82,7 @@ common::ResultsScreen resultsScreen(Hulvrake& v) {
     v.MAYOR = common::largerChord(v.Z1, v.Z3); // block 841
     common::ResultsScreen screen;
     screen.questionRow = 19;
+    screen.rowBlocks = rowBlocks;
     screen.lines = {
         {4, {textItem("PERALTE CENTRAL (EN CUMBRERA) DEL PORTICO:"), hundredthsCutItem(v.HP), textItem("m")}},
         {5, {textItem("SEPARACION DE PUNTOS SOLDADOS(RETICULADO):"), numberItem(v.LO), textItem("cm")}},
@@ -107,10 +122,11 @@ std::vector<common::ReportLine> reportLines(const Hulvrake& v) {
     return lines;
 }
 
+common::Report report(const Hulvrake& v) { return {reportPath, reportLines(v), 3503, reportBlocks}; }
+
 common::Calculator calculator(Hulvrake& v) {
-    return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen, [](const Hulvrake& v) {
-        return common::Report{reportPath, reportLines(v), 3503};
-    });
+    return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
+                                    [](const Hulvrake& v) { return report(v); });
 }
 
 } // namespace hulvrake

@@ -59,6 +59,10 @@ common::ResultsScreen resultsScreen(Hulvrake& v);
 // Blocks 3500-4098: the 49 report lines.
 std::vector<common::ReportLine> reportLines(const Hulvrake& v);
 
+// The report file of the last pass: path, opening at 3503, lines and the
+// block of each line.
+common::Report report(const Hulvrake& v);
+
 common::Calculator calculator(Hulvrake& v);
 
 } // namespace hulvrake

@@ -13,7 +13,7 @@ common::DataEntryScreen dataEntryScreen(Miraxold& v) {
 
 common::Calculator calculator(Miraxold& v) {
     return common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
-                                    [](const Miraxold& v) { return common::Report{reportPath, reportLines(v)}; });
+                                    [](const Miraxold& v) { return report(v); });
 }
 
 } // namespace miraxold

@@ -36,6 +36,9 @@ common::ResultsScreen resultsScreen(Miraxold& v);
 // Blocks 3500-4098: the 52 report lines.
 std::vector<common::ReportLine> reportLines(const Miraxold& v);
 
+// The report file of the last pass: path, lines and the block of each line.
+common::Report report(const Miraxold& v);
+
 // The whole calculator for the frame.
 common::Calculator calculator(Miraxold& v);
 

@@ -11,6 +11,14 @@ using common::hundredthsItem;
 using common::numberItem;
 using common::textItem;
 
+namespace {
+// The block that prints each row: a dialog raised on a row names it.
+const common::RowBlocks rowBlocks = {
+    {4, 800},  {5, 820},  {6, 830},  {7, 840},  {8, 841},  {9, 842},  {10, 843}, {11, 845}, {12, 846},
+    {13, 847}, {14, 848}, {15, 849}, {16, 850}, {17, 852}, {18, 853},
+};
+} // namespace
+
 common::ResultsScreen resultsScreen(Miraxold& v) {
     const auto& E = v.catalogue.E;
     const auto& D = v.catalogue.D;
@@ -19,6 +27,7 @@ common::ResultsScreen resultsScreen(Miraxold& v) {
     const double kneeDepth = std::abs(double(v.M2)) / v.CO;
     common::ResultsScreen screen;
     screen.questionRow = 20;
+    screen.rowBlocks = rowBlocks;
     screen.lines = {
         {4, {textItem("PERALTE DEL PORTICO: "), numberItem(v.HP), textItem("cm")}},
         {5, {textItem("SEPARACION DE PUNTOS SOLDADOS:"), numberItem(v.LO), textItem("cm")}},

@@ -13,8 +13,19 @@ using common::textItem;
 using common::wholeItem;
 using D = double;
 
+namespace {
+// The block that prints each row: a dialog raised on a row names it.
+const common::RowBlocks rowBlocks = {
+    {4, 800},  {5, 810},  {6, 820},  {7, 830},  {8, 840},  {9, 841},  {10, 842}, {11, 843},
+    {12, 845}, {13, 846}, {14, 847}, {15, 848}, {16, 849}, {17, 850}, {18, 852}, {19, 853},
+};
+} // namespace
+
 common::ResultsScreen resultsScreen(Variables& v)
 {
+    // The areas are those of a pass that reached its end, every one above 0
+    // (the sizing stops on any other), so these square roots, worked out
+    // before the rows are printed, raise no dialog.
     const float top = common::roundBarDiameterShown(v.ACS, v.PI);
     v.DS = top;
     const float bottom = common::roundBarDiameterShown(v.ACI, v.PI);
@@ -25,6 +36,7 @@ common::ResultsScreen resultsScreen(Variables& v)
 
     common::ResultsScreen screen;
     screen.questionRow = 20;
+    screen.rowBlocks = rowBlocks;
     screen.lines = {
         {4, {textItem("PERALTE DEL PORTICO: "), numberItem(v.HP), textItem("cm")}},
         {5, {textItem("SEPARACION DE CORDONES SUPERIORES:"), wholeItem(chordSpacing), textItem("cm")}},

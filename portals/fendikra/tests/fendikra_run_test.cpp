@@ -100,4 +100,24 @@ TEST_F(FendikraRun, SHandsOver) {
     EXPECT_EQ(menuStarted(), "MENU\n");
 }
 
+// Without the menu the dialog names the block of each hand-over: the
+// command "S", a declined report and the end of the report, at 4199.
+TEST_F(FendikraRun, AMissingMenuNamesEachHandOver) {
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
+    const struct {
+        std::string keys;
+        const char* line;
+    } ways[] = {
+        {"S\n", "Line: 63 "},
+        {deepGirder + "OK\nN\nX\n", "Line: 890 "},
+        {deepGirder + "OK\nN\nS\n", "Line: 4199 "},
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(run("NAVE\n1\n" + way.keys + "n"), 1) << way.line;
+        bool shown = false;
+        for (int row = 1; row <= 25; ++row) shown = shown || screenRow(row).find(way.line) != std::string::npos;
+        EXPECT_TRUE(shown) << way.line;
+    }
+}
+
 } // namespace

@@ -5,10 +5,12 @@
 #include "worked_case.h"
 
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +218,32 @@ TEST(HulvrakeReport, FortyNineLinesWithItsOwnLines) {
     EXPECT_EQ(lineText(lines[40]), "   DATOS GEOMETRICOS");
     EXPECT_EQ(lineText(lines[48]),
               std::string(50, ' ') + "ENCARGADO O RESPONSABLE");
+}
+
+// Without C:\KORVEN the opening (block 3503) fails and every line raises a
+// dialog of its own: each names the block of its line in the report's table.
+TEST(HulvrakeReport, EachDialogNamesTheBlockOfItsLine) {
+    Hulvrake v;
+    setWorkedCase(v);
+    hulvrake::computationPass(v);
+    const common::Calculator calculator = hulvrake::calculator(v);
+    calculator.results();
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(calculator.report());
+    const std::vector<int> blocks = {
+        3503,                                           // the opening
+        3510, 3510, 3510, 3510, 3520, 3520, 3540, 3542, // lines 1-8
+        3550, 3560, 3560, 3570, 3575, 3580, 3590, 3590, // 9-16
+        4000, 4000, 4010, 4020, 4040, 4050, 4060, 4070, // 17-24
+        4071, 4072, 4073, 4074, 4075, 4075, 4076, 4077, // 25-32
+        4078, 4079, 4080, 4081, 4090, 4091, 4092, 4092, // 33-40
+        4093, 4094, 4095, 4096, 4096, 4096, 4096, 4097, // 41-48
+        4098,                                           // 49
+    };
+    EXPECT_EQ(dialogs.statements(), blocks);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
 }
 
 } // namespace

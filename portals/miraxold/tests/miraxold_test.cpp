@@ -2,10 +2,13 @@
 
 #include "common/line_items.h"
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
 
 #include "platform/src/clock.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -115,6 +118,48 @@ TEST(MiraxoldReport, HalvesOfTheRoundedLinesGoUp) {
     const auto lines = miraxold::reportLines(v);
     EXPECT_EQ(lineText(lines[26]), "   HASTA : .13 m  DE UNION COLUMNA DINTEL");
     EXPECT_EQ(lineText(lines[34]), "   VACIADO DE HORMIGON 210 A Y1=-.12 m DEL NIVEL RASANTE");
+}
+
+// Without C:\KORVEN the opening fails and every line raises a dialog of
+// its own: each names the block of its line in the report's table.
+TEST(MiraxoldReport, EachDialogNamesTheBlockOfItsLine) {
+    auto v = workedFrame();
+    miraxold::computationPass(v);
+    const common::Calculator calculator = miraxold::calculator(v);
+    calculator.results();
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(calculator.report());
+    const std::vector<int> blocks = {
+        3502,                                           // the opening
+        3510, 3510, 3510, 3510, 3520, 3520, 3540, 3542, // lines 1-8
+        3550, 3560, 3560, 3570, 3575, 3580, 3590, 3590, // 9-16
+        4000, 4000, 4010, 4020, 4040, 4050, 4060, 4070, // 17-24
+        4075, 4076, 4077, 4078, 4079, 4079, 4080, 4081, // 25-32
+        4082, 4083, 4084, 4085, 4086, 4087, 4088, 4090, // 33-40
+        4091, 4092, 4092, 4093, 4094, 4095, 4096, 4096, // 41-48
+        4096, 4096, 4097, 4098,                         // 49-52
+    };
+    EXPECT_EQ(dialogs.statements(), blocks);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// A yield stress of 60000 puts the allowable tension stress (35088) past a
+// whole number's range: its Overflow names the tension line's block.
+TEST(MiraxoldReport, AnOverflowNamesItsLine) {
+    auto v = workedFrame();
+    v.FY = 60000;
+    miraxold::computationPass(v);
+    const common::Calculator calculator = miraxold::calculator(v);
+    calculator.results();
+    testing_support::TempDrive drive;
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(calculator.report());
+    ASSERT_EQ(dialogs.dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.dialogs[0].code, 6);
+    EXPECT_EQ(dialogs.dialogs[0].statement, 4088);
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "portals/skaviden/report_lines.h"
 #include "portals/skaviden/result_lines.h"
 #include "portals/skaviden/skaviden.h"
+#include "common/tests/fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace skaviden {
 namespace {
@@ -238,6 +241,54 @@ TEST(Skaviden, ReportHasItsOwnPathTitleAndBody)
     EXPECT_EQ(line(41), "");
     EXPECT_EQ(line(42), "   MOMENTO MAXIMO EN LA BASE: 14411.82 Kgf m");
     EXPECT_EQ(line(54), std::string(50, ' ') + "ENCARGADO O RESPONSABLE");
+}
+
+// Without C:\KORVEN the opening fails and every line raises a dialog of
+// its own: each names the block of its line in the report's table.
+TEST(Skaviden, EachReportDialogNamesTheBlockOfItsLine)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    const common::Calculator c = calculator(v);
+    c.results();
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(c.report());
+    const std::vector<int> blocks = {
+        3502,                                           // the opening
+        3510, 3510, 3510, 3510, 3520, 3520, 3540, 3542, // lines 1-8
+        3550, 3560, 3560, 3570, 3575, 3580, 3590, 3590, // 9-16
+        4000, 4000, 4010, 4020, 4030, 4040, 4050, 4060, // 17-24
+        4070, 4071, 4072, 4073, 4074, 4075, 4075, 4076, // 25-32
+        4077, 4078, 4079, 4080, 4081, 4082, 4083, 4084, // 33-40
+        4084, 4090, 4091, 4092, 4092, 4093, 4094, 4095, // 41-48
+        4096, 4096, 4096, 4096, 4097, 4098,             // 49-54
+    };
+    EXPECT_EQ(dialogs.statements(), blocks);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+}
+
+// A chord spacing HP*0.4 past a whole number's range overflows on result
+// rows 5 and 15 and on report lines 21 and 33; each Overflow names the block
+// of its row or line, not the last step of the pass.  A depth that large
+// leaves the lattice too slender for a pass to reach the results, so it is
+// set after the pass.
+TEST(Skaviden, AnOverflowingChordSpacingNamesItsRowAndItsLine)
+{
+    Skaviden v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    v.HP = 100000;
+    const common::Calculator c = calculator(v);
+    testing_support::TempDrive drive;
+    testing_support::DialogRecorder dialogs;
+    const common::ResultsScreen screen = c.results();
+    common::printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
+    common::writeReport(c.report());
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{810, 848, 4030, 4077}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.code, 6);
 }
 
 } // namespace
