@@ -11,6 +11,55 @@ using common::textItem;
 using common::wholeItem;
 using D = double;
 
+namespace {
+
+// The block that writes each report line, from the line given to the next
+// entry's: a line that the two-chord arch writes too keeps its block there;
+// the top chords' spacing is 4030 and the fourth total 4094.  The opening is
+// block 3502; the hand-over follows at 4099.
+const common::LineBlocks reportBlocks = {
+    {1, 3503},  // "PROYECTO:"
+    {2, 3504},  // "FECHA:"
+    {3, 3505},  // "HORA:"
+    {4, 3520},  // the title
+    {5, 3550},  // three empty lines
+    {8, 3560},  // "   VALORES DE DISEÑO"
+    {9, 3570},  // empty
+    {10, 3571}, // snow load
+    {11, 3575}, // snow weight
+    {12, 3580}, // snow height
+    {13, 3590}, // wind speed, then an empty line
+    {15, 4000}, // "   DATOS ESTRUCTURALES", then an empty line
+    {17, 4010}, // span
+    {18, 4020}, // depth
+    {19, 4030}, // spacing of the top chords
+    {20, 4040}, // spacing of the welded points
+    {21, 4050}, // lattice angle
+    {22, 4060}, // top chords
+    {23, 4070}, // bottom chords
+    {24, 4080}, // lattice
+    {25, 4081}, // chords to adopt
+    {26, 4082}, // "   DATOS PARA DISEÑO DE COLUMNAS:"
+    {27, 4083}, // column height
+    {28, 4084}, // design shear
+    {29, 4085}, // design moment
+    {30, 4086}, // yield stress
+    {31, 4087}, // allowable compression
+    {32, 4088}, // allowable tension
+    {33, 4089}, // empty
+    {34, 4090}, // "   DATOS GEOMETRICOS"
+    {35, 4091}, // top chords' total
+    {36, 4092}, // bottom chords' total
+    {37, 4093}, // side lattices' total
+    {38, 4094}, // top and bottom lattices' total
+    {39, 4095}, // empty
+    {40, 4096}, // empty
+    {41, 4097}, // empty
+    {42, 4098}, // the signature
+};
+
+} // namespace
+
 std::vector<ReportLine> reportLines(const Variables& v)
 {
     // The arch is a circular arc of 60 degrees whose radius is the span.
@@ -53,6 +102,11 @@ std::vector<ReportLine> reportLines(const Variables& v)
     return lines;
 }
 
-common::Report report(const Variables& v) { return {reportPath, reportLines(v)}; }
+common::Report report(const Variables& v)
+{
+    common::Report r{reportPath, reportLines(v)};
+    r.lineBlocks = reportBlocks;
+    return r;
+}
 
 } // namespace bildavor

@@ -14,7 +14,7 @@ common::Calculator calculator(Tremolax& v) {
     c.screen = dataEntryScreen(v);
     c.computationPass = [&v] { computationPass(v); };
     c.results = [&v] { return resultsScreen(v); };
-    c.report = [&v] { return common::Report{reportPath, reportLines(v)}; };
+    c.report = [&v] { return report(v); };
     c.leaveBlock = leaveBlock;
     return c;
 }

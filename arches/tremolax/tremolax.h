@@ -61,6 +61,8 @@ common::ResultsScreen resultsScreen(Tremolax& v);
 
 // Blocks 3503-4098: the 42 report lines.
 std::vector<common::ReportLine> reportLines(const Tremolax& v);
+// The report file: its path, its lines and the block of each line.
+common::Report report(const Tremolax& v);
 
 common::Calculator calculator(Tremolax& v);
 

@@ -12,6 +12,47 @@ using D = double;
 
 namespace {
 
+// The block that writes each report line, from the line given to the next
+// entry's: the header's blocks, the structural lines as the round-bar
+// portal numbers them, the stresses as the other column calculator.  The
+// opening is block 3502; the hand-over follows at 4099.
+const common::LineBlocks reportBlocks = {
+    {1, 3510},  // three empty lines
+    {4, 3520},  // the title, then an empty line
+    {6, 3540},  // "   PROYECTO:"
+    {7, 3542},  // date and time
+    {8, 3550},  // empty
+    {9, 3560},  // "   VALORES DE DISEÑO", then an empty line
+    {11, 3570}, // snow load on one column
+    {12, 3575}, // snow weight
+    {13, 3580}, // snow height
+    {14, 3590}, // wind speed, then an empty line
+    {16, 4000}, // "   DATOS ESTRUCTURALES", then an empty line
+    {18, 4010}, // span
+    {19, 4020}, // transverse dimension
+    {20, 4030}, // longitudinal dimension
+    {21, 4040}, // spacing of the welded points
+    {22, 4050}, // lattice angle, then an empty line
+    {24, 4060}, // exterior chords
+    {25, 4070}, // interior chords
+    {26, 4071}, // lattice
+    {27, 4072}, // chords to adopt
+    {28, 4082}, // yield stress
+    {29, 4083}, // allowable compression
+    {30, 4084}, // allowable tension
+    {31, 4085}, // amplified moment
+    {32, 4086}, // largest shear, then an empty line
+    {34, 4090}, // "   DATOS GEOMETRICOS"
+    {35, 4091}, // exterior chords' total
+    {36, 4092}, // interior chords' total
+    {37, 4093}, // longitudinal lattice total
+    {38, 4094}, // transverse lattice total
+    {39, 4095}, // empty
+    {40, 4096}, // empty
+    {41, 4097}, // empty
+    {42, 4098}, // the signature
+};
+
 // The shared header with three blank lines before the title (not four) and
 // the snow load of one column as it stands, in kgf, for the snow per m2.
 std::vector<ReportLine> header(const Variables& v)
@@ -28,6 +69,7 @@ common::Report report(const Variables& v)
 {
     const D total = D(v.H) * v.NARCOS * 8; // exterior chords; the interior ones the same
     common::Report r{reportPath, header(v)};
+    r.lineBlocks = reportBlocks;
     auto add = [&](const std::vector<ReportLine>& lines) { common::appendLines(r.lines, lines); };
 
     add(common::structuralDataHeading());

@@ -14,6 +14,56 @@ using common::textItem;
 
 using common::row;
 
+namespace {
+
+// The block that prints each row.
+const common::RowBlocks rowBlocks = {
+    {4, 800}, // transverse dimension
+    {5, 820}, // spacing of the welded points
+    {6, 830}, // exterior chord
+    {7, 840}, // interior chord
+    {8, 841}, // lattice, then MAYOR
+    {9, 842}, // chords to adopt
+};
+
+// The block that writes each report line, from the line given to the next
+// entry's.  The opening is block 3502; the hand-over follows at 4099.
+const common::LineBlocks reportBlocks = {
+    {1, 3510},  // three empty lines
+    {4, 3520},  // the title, then an empty line
+    {6, 3540},  // "   PROYECTO:"
+    {7, 3542},  // date and time
+    {8, 3550},  // empty
+    {9, 3560},  // "   VALORES DE DISEÑO", then an empty line
+    {11, 3570}, // snow load on one column
+    {12, 3575}, // snow weight
+    {13, 3580}, // snow height
+    {14, 3590}, // wind speed, then an empty line
+    {16, 4000}, // "   DATOS ESTRUCTURALES", then an empty line
+    {18, 4010}, // span
+    {19, 4020}, // transverse dimension
+    {20, 4040}, // spacing of the welded points
+    {21, 4050}, // lattice angle
+    {22, 4060}, // exterior chord
+    {23, 4070}, // interior chord
+    {24, 4080}, // lattice
+    {25, 4081}, // chords to adopt
+    {26, 4082}, // yield stress
+    {27, 4083}, // allowable compression
+    {28, 4084}, // allowable tension, then an empty line
+    {30, 4090}, // "   DATOS GEOMETRICOS"
+    {31, 4091}, // exterior chords' total
+    {32, 4092}, // interior chords' total
+    {33, 4093}, // lattice total
+    {34, 4094}, // empty
+    {35, 4095}, // empty
+    {36, 4096}, // empty
+    {37, 4097}, // empty
+    {38, 4098}, // the signature
+};
+
+} // namespace
+
 common::DataEntryScreen dataEntryScreen(Wendixar& v) {
     return columns::columnEntryScreen(v, title, columns::purlinWeightLabel);
 }
@@ -33,6 +83,7 @@ common::ResultsScreen resultsScreen(Wendixar& v) {
     const auto& D = v.catalogue.D;
     common::ResultsScreen screen;
     screen.questionRow = 19;
+    screen.rowBlocks = rowBlocks;
     screen.lines = {
         {4, {textItem("LONGITUD TRANSVERSAL DE LA COLUMNA: "), numberItem(v.HP), textItem("cm")}},
         {5, {textItem("SEPARACION DE PUNTOS SOLDADOS:"), numberItem(v.LO), textItem("cm")}},
@@ -79,11 +130,15 @@ std::vector<common::ReportLine> reportLines(const Wendixar& v) {
     return lines;
 }
 
+common::Report report(const Wendixar& v) {
+    common::Report r{reportPath, reportLines(v)};
+    r.lineBlocks = reportBlocks;
+    return r;
+}
+
 common::Calculator calculator(Wendixar& v) {
     common::Calculator c = common::portalCalculator(v, dataEntryScreen(v), computationPass, resultsScreen,
-                                                    [](const Wendixar& v) {
-                                                        return common::Report{reportPath, reportLines(v), 3500};
-                                                    });
+                                                    [](const Wendixar& v) { return report(v); });
     c.structuresQuestion = structuresQuestion;
     return c;
 }

@@ -52,8 +52,11 @@ void computationPass(Wendixar& v);
 // Blocks 800-842 (MAYOR is set, block 841); questions on rows 19 and 20.
 common::ResultsScreen resultsScreen(Wendixar& v);
 
-// Blocks 3500-4098: the 38 report lines.
+// Blocks 3510-4098: the 38 report lines.
 std::vector<common::ReportLine> reportLines(const Wendixar& v);
+// The report file: its path, its lines and the block of each line (the
+// opening at 3502).
+common::Report report(const Wendixar& v);
 
 common::Calculator calculator(Wendixar& v);
 

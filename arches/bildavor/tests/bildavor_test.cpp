@@ -6,13 +6,18 @@
 #include "arches/bildavor/result_lines.h"
 #include "common/line_items.h"
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
+
+#include "platform/screen.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bildavor {
 namespace {
@@ -278,6 +283,57 @@ TEST_F(BildavorLines, ReportTotalsNameAndMoment)
         EXPECT_EQ(common::lineText(lines[36]), c.line37);
         EXPECT_EQ(common::lineText(lines[37]), c.line38);
     }
+}
+
+// An arch as the results screen leaves it, for the dialogs of its lines.
+Bildavor shownArch()
+{
+    Bildavor v;
+    v.PI = 3.1416f, v.L = 20, v.SEP = 5, v.HP = 45, v.LO = 60, v.FY = 2530, v.NARCOS = 3;
+    v.ACS = v.ACI = v.AR = 0.317f;
+    chordDiameters(v);
+    return v;
+}
+
+// Without C:\KORVEN the opening and then every line raise a dialog, each
+// naming the block that writes the line.
+TEST(BildavorDialogs, WithoutTheReportDirectoryEachLineNamesItsBlock)
+{
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(report(shownArch()));
+    const std::vector<int> expected = {
+        3502,                                     // the opening
+        3503, 3504, 3505, 3520, 3550, 3550, 3550, // lines 1-7
+        3560, 3570, 3571, 3575, 3580, 3590, 3590, // 8-14
+        4000, 4000, 4010, 4020, 4030, 4040, 4050, // 15-21
+        4060, 4070, 4080, 4081, 4082, 4083, 4084, // 22-28
+        4085, 4086, 4087, 4088, 4089, 4090, 4091, // 29-35
+        4092, 4093, 4094, 4095, 4096, 4097, 4098, // 36-42
+    };
+    EXPECT_EQ(dialogs.statements(), expected);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// A whole number out of range: the Overflow names the row or the line that
+// rounds it, not the step that ran before.
+TEST(BildavorDialogs, AnOverflowNamesItsRowOrItsLine)
+{
+    testing_support::TempDrive drive;
+    Bildavor v = shownArch();
+    v.HP = 1e6f, v.H = 1e6f, v.SADMC = 1e6f, v.SADMT = 1e6f;
+    testing_support::DialogRecorder dialogs;
+    platform::setStatement(5010); // the lookup of the pass
+    const common::ResultsScreen screen = resultsScreen(v);
+    common::printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
+    EXPECT_EQ(dialogs.statements(), std::vector<int>{1049}); // row 5, the top chords' spacing
+    dialogs.dialogs.clear();
+    common::writeReport(report(v));
+    // Lines 19 (the spacing), 27 (the column height) and 31-32 (the stresses).
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{4030, 4083, 4087, 4088}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.code, 6);
 }
 
 } // namespace

@@ -5,13 +5,17 @@
 
 #include "common/line_items.h"
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
 
+#include "platform/screen.h"
 #include "platform/src/clock.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,6 +291,43 @@ TEST(TremolaxReport, TheMomentWithItsSignAndTheLatticeAngleOfTheSteeperLattice) 
         EXPECT_EQ(lineText(lines[27]), "   CARGA SOPORTADA POR UNA COLUMNA: 2345.678 Kgf") << c.MFDIS;
         EXPECT_EQ(lineText(lines[28]), c.line) << c.MFDIS;
     }
+}
+
+// Without C:\KORVEN the opening and then every line raise a dialog, each
+// naming the block that writes the line.
+TEST(TremolaxDialogs, WithoutTheReportDirectoryEachLineNamesItsBlock) {
+    auto v = workedArch();
+    tremolax::resultsScreen(v);
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(tremolax::report(v));
+    const std::vector<int> expected = {
+        3502,                                     // the opening
+        3503, 3504, 3505, 3510, 3510, 3510, 3520, // lines 1-7
+        3550, 3560, 3570, 3571, 3575, 3580, 3590, // 8-14
+        3590, 4000, 4000, 4010, 4020, 4040, 4050, // 15-21
+        4060, 4070, 4080, 4081, 4082, 4083, 4084, // 22-28
+        4085, 4086, 4087, 4088, 4089, 4090, 4091, // 29-35
+        4092, 4093, 4094, 4095, 4096, 4097, 4098, // 36-42
+    };
+    EXPECT_EQ(dialogs.statements(), expected);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// Whole numbers out of range name their lines: the column height (27) and
+// the two allowable stresses (31, 32), not the step that ran before.
+TEST(TremolaxDialogs, AnOverflowNamesItsLine) {
+    auto v = workedArch();
+    tremolax::resultsScreen(v);
+    v.H = 1e6f, v.SADMC = 1e6f, v.SADMT = -1e6f;
+    testing_support::TempDrive drive;
+    testing_support::DialogRecorder dialogs;
+    platform::setStatement(5010); // the lookup of the pass
+    common::writeReport(tremolax::report(v));
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{4083, 4087, 4088}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.code, 6);
 }
 
 } // namespace

@@ -33,6 +33,13 @@ std::string golden() { return readFile(fs::path(PRAVUSEL_GOLDEN_DIR) / "worked_c
 class PravuselRun : public ::testing::Test, protected calculator_test::CalculatorRun {
 protected:
     PravuselRun() : CalculatorRun("PRAVUSEL", reportName, "12-21-2026 17:45:30") {}
+
+    bool shown(const std::string& text) const
+    {
+        for (int row = 1; row <= 25; ++row)
+            if (screenRow(row).find(text) != std::string::npos) return true;
+        return false;
+    }
 };
 
 // Name screen, inputs, OK, results, "N", "S": the report byte for byte, all
@@ -223,6 +230,24 @@ TEST_F(PravuselRun, HandOverToTheMenu)
     EXPECT_EQ(run(Inputs{}.keys() + "OK\nN\nS\ny" "x"), 0);
     EXPECT_EQ(report(), golden());
     EXPECT_EQ(screenRow(25).substr(0, 25), "Press any key to continue");
+}
+
+// Without the menu, the dialog of each hand-over names its block.
+TEST_F(PravuselRun, EachHandOverNamesItsBlock)
+{
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
+    const struct {
+        std::string keys;
+        const char* block;
+    } ways[] = {
+        {"NAVE 1\n2\nS\n", "Line: 63 "},
+        {Inputs{}.keys() + "OK\nN\nX\n", "Line: 890 "},
+        {Inputs{}.keys() + "OK\nN\nS\n", "Line: 4099 "},
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(run(way.keys + "n"), 1) << way.block;
+        EXPECT_TRUE(shown(way.block)) << way.block;
+    }
 }
 
 } // namespace

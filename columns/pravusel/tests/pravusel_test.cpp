@@ -4,11 +4,14 @@
 #include "columns/pravusel/result_lines.h"
 #include "common/line_items.h"
 #include "common/stop.h"
+#include "common/tests/fixtures.h"
 
+#include "platform/screen.h"
 #include "platform/src/hooks.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,6 +263,53 @@ TEST(Pravusel, ReportTotals)
         EXPECT_EQ(line(37), std::string("   LONGITUD TOTAL RETICULADO LOMGITUDINAL:") + c.longitudinal) << c.NARCOS;
         EXPECT_EQ(line(38), std::string("   LONGITUD TOTAL RETICULADO TRANSVERSAL:") + c.transverse) << c.NARCOS;
     }
+}
+
+// Without C:\KORVEN the opening and then every line raise a dialog, each
+// naming the block that writes the line.
+TEST(PravuselDialogs, WithoutTheReportDirectoryEachLineNamesItsBlock)
+{
+    Pravusel v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    resultsScreen(v);
+    testing_support::TempDrive drive;
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(report(v));
+    const std::vector<int> expected = {
+        3502,                                     // the opening
+        3510, 3510, 3510, 3520, 3520, 3540, 3542, // lines 1-7
+        3550, 3560, 3560, 3570, 3575, 3580, 3590, // 8-14
+        3590, 4000, 4000, 4010, 4020, 4030, 4040, // 15-21
+        4050, 4050, 4060, 4070, 4071, 4072, 4082, // 22-28
+        4083, 4084, 4085, 4086, 4086, 4090, 4091, // 29-35
+        4092, 4093, 4094, 4095, 4096, 4097, 4098, // 36-42
+    };
+    EXPECT_EQ(dialogs.statements(), expected);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// A whole number out of range: the Overflow names the row or the line that
+// rounds it, not the step that ran before.
+TEST(PravuselDialogs, AnOverflowNamesItsRowOrItsLine)
+{
+    Pravusel v;
+    workedCase(v);
+    ASSERT_FALSE(pass(v));
+    v.HP = 1e6f, v.SADMC = 1e6f, v.SADMT = 1e6f;
+    testing_support::TempDrive drive;
+    testing_support::DialogRecorder dialogs;
+    platform::setStatement(5010); // the lookup of a pass
+    const common::ResultsScreen screen = resultsScreen(v);
+    common::printResultLines(screen.lines, screen.wholeOverflow, screen.rowBlocks);
+    EXPECT_EQ(dialogs.statements(), std::vector<int>{810}); // row 5, the longitudinal spacing
+    dialogs.dialogs.clear();
+    common::writeReport(report(v));
+    // Lines 20 (the longitudinal dimension) and 29-30 (the stresses).
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{4030, 4083, 4084}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.code, 6);
 }
 
 } // namespace

@@ -49,6 +49,11 @@ protected:
     WendixarRun() : CalculatorRun("WENDIXAR", "COLUMNA DE 2 CORDONES PERFILES .TXT") {}
 
     std::string row(int r, int column = 1) const { return screenRow(r, column); }
+    bool shown(const std::string& text) const {
+        for (int r = 1; r <= 25; ++r)
+            if (row(r).find(text) != std::string::npos) return true;
+        return false;
+    }
     std::string golden() const { return readFile(fs::path(GOLDEN_DIR) / "report.txt"); }
 };
 
@@ -210,6 +215,41 @@ TEST_F(WendixarRun, AMissingMenu) {
     EXPECT_EQ(run(opening + Inputs{}.keys() + "OK\nN\nS\ny" + "x"), 0);
     EXPECT_EQ(report(), golden());
     EXPECT_EQ(row(25).substr(0, 25), "Press any key to continue");
+}
+
+// Without the menu, the dialog of each hand-over names its block.
+TEST_F(WendixarRun, EachHandOverNamesItsBlock) {
+    fs::remove(drive / "QUELTARO" / "MENU.exe");
+    const struct {
+        std::string keys;
+        const char* block;
+    } ways[] = {
+        {"S\n", "Line: 63 "},
+        {Inputs{}.keys() + "OK\nN\nX\n", "Line: 890 "},
+        {Inputs{}.keys() + "OK\nN\nS\n", "Line: 4099 "},
+    };
+    for (const auto& way : ways) {
+        EXPECT_EQ(run(opening + way.keys + "n"), 1) << way.block;
+        EXPECT_TRUE(shown(way.block)) << way.block;
+    }
+}
+
+// Without C:\KORVEN each dialog of the report names its own block: the
+// opening, the first line and the signature, where the answers run out;
+// after Yes to all 39 the menu takes over.
+TEST_F(WendixarRun, WithoutTheReportDirectoryEachDialogNamesItsLine) {
+    fs::remove(drive / "KORVEN");
+    const std::string print = opening + Inputs{}.keys() + "OK\nN\nS\n";
+    const struct {
+        int yes;
+        const char* block;
+    } cases[] = {{0, "Line: 3502 "}, {1, "Line: 3510 "}, {38, "Line: 4098 "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(print + std::string(c.yes, 'y')), 3) << c.block;
+        EXPECT_TRUE(shown(c.block)) << c.block;
+    }
+    EXPECT_EQ(run(print + std::string(39, 'y')), 0);
+    EXPECT_EQ(started(), "MENU\n");
 }
 
 } // namespace

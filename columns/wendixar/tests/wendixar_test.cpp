@@ -4,6 +4,7 @@
 #include "common/stop.h"
 #include "common/tests/fixtures.h"
 
+#include "platform/screen.h"
 #include "platform/src/clock.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +273,45 @@ TEST_F(WithTable, PassesThatEndInAStopMessage) {
             EXPECT_EQ(stop.message.text, c.text) << c.name;
         }
     }
+}
+
+// Without C:\KORVEN the opening and then every line raise a dialog, each
+// naming the block that writes the line.
+TEST_F(WithTable, WithoutTheReportDirectoryEachLineNamesItsBlock) {
+    setWorkedInputs(v);
+    v.table.restore();
+    wendixar::computationPass(v);
+    wendixar::resultsScreen(v);
+    std::filesystem::remove(drive.root() / "KORVEN");
+    testing_support::DialogRecorder dialogs;
+    common::writeReport(wendixar::report(v));
+    const std::vector<int> expected = {
+        3502,                                     // the opening
+        3510, 3510, 3510, 3520, 3520, 3540, 3542, // lines 1-7
+        3550, 3560, 3560, 3570, 3575, 3580, 3590, // 8-14
+        3590, 4000, 4000, 4010, 4020, 4040, 4050, // 15-21
+        4060, 4070, 4080, 4081, 4082, 4083, 4084, // 22-28
+        4084, 4090, 4091, 4092, 4093, 4094, 4095, // 29-35
+        4096, 4097, 4098,                         // 36-38
+    };
+    EXPECT_EQ(dialogs.statements(), expected);
+    EXPECT_EQ(dialogs.dialogs.front().code, 76);
+    EXPECT_EQ(dialogs.dialogs.back().code, 52);
+}
+
+// Allowable stresses out of a whole number's range name their lines (27,
+// 28), not the step that ran before.
+TEST_F(WithTable, AnOverflowNamesItsLine) {
+    setWorkedInputs(v);
+    v.table.restore();
+    wendixar::computationPass(v);
+    wendixar::resultsScreen(v);
+    v.SADMC = 1e6f, v.SADMT = 1e6f;
+    testing_support::DialogRecorder dialogs;
+    platform::setStatement(5010); // the lookup of a pass
+    common::writeReport(wendixar::report(v));
+    EXPECT_EQ(dialogs.statements(), (std::vector<int>{4083, 4084}));
+    for (const auto& d : dialogs.dialogs) EXPECT_EQ(d.code, 6);
 }
 
 TEST(WendixarScreen, TheColumnLabelsOnThePortalRows) {
