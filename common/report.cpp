@@ -10,6 +10,11 @@ ReportLine line(std::initializer_list<LineItem> items) { return ReportLine(items
 ReportLine text(std::string_view t) { return {textItem(t)}; }
 } // namespace
 
+LineBlocks joinBlocks(LineBlocks head, const LineBlocks& rest) {
+    head.insert(head.end(), rest.begin(), rest.end());
+    return head;
+}
+
 int lineBlock(const LineBlocks& blocks, int line, int before) {
     int block = before;
     for (const LineBlock& run : blocks) {
@@ -64,6 +69,14 @@ std::vector<ReportLine> reportHeader(std::string_view title, const std::string& 
     appendLines(lines, designValueLines(CN, SEP, PE, HN, VV, form));
     lines.push_back({});
     return lines;
+}
+
+LineBlocks headerBlocks(int leadingBlankLines) {
+    const int n = leadingBlankLines;
+    LineBlocks blocks;
+    if (n > 0) blocks.push_back({1, 3510});
+    return joinBlocks(blocks, {{n + 1, 3520}, {n + 3, 3540}, {n + 4, 3542}, {n + 5, 3550}, {n + 6, 3560},
+                               {n + 8, 3570}, {n + 9, 3575}, {n + 10, 3580}, {n + 11, 3590}});
 }
 
 std::vector<ReportLine> designValueLines(float CN, float SEP, float PE, float HN, float VV,

@@ -35,6 +35,9 @@ struct Report {
     int handOverBlock = 0;
 };
 
+// `head`'s runs, then `rest`'s (which go on from the line after head's).
+LineBlocks joinBlocks(LineBlocks head, const LineBlocks& rest);
+
 // The block of report line `line` (from 1): the block of the run it falls
 // in, or `before` ahead of the first run.
 int lineBlock(const LineBlocks& blocks, int line, int before);
@@ -64,6 +67,12 @@ struct ReportHeaderForm {
 // `form` gives the other counts of blank lines, snow value and unit.
 std::vector<ReportLine> reportHeader(std::string_view title, const std::string& projectName, float CN,
                                      float SEP, float PE, float HN, float VV, const ReportHeaderForm& form = {});
+
+// The blocks of the header's lines, after `leadingBlankLines` blank lines
+// (3510): the title and a blank line 3520, project 3540, date 3542, blank
+// 3550, "   VALORES DE DISEÑO" and a blank line 3560, the four design values
+// 3570, 3575, 3580, 3590, and the blank line after them 3590.
+LineBlocks headerBlocks(int leadingBlankLines);
 
 // The four design-value lines of every header: the snow load CN/SEP
 // (hundredths), snow weight, snow height HN*100, wind speed, in `form`'s

@@ -16,17 +16,7 @@ namespace {
 // entry's: the header's blocks, the structural lines as the round-bar
 // portal numbers them, the stresses as the other column calculator.  The
 // opening is block 3502; the hand-over follows at 4099.
-const common::LineBlocks reportBlocks = {
-    {1, 3510},  // three empty lines
-    {4, 3520},  // the title, then an empty line
-    {6, 3540},  // "   PROYECTO:"
-    {7, 3542},  // date and time
-    {8, 3550},  // empty
-    {9, 3560},  // "   VALORES DE DISEÑO", then an empty line
-    {11, 3570}, // snow load on one column
-    {12, 3575}, // snow weight
-    {13, 3580}, // snow height
-    {14, 3590}, // wind speed, then an empty line
+const common::LineBlocks reportBlocks = common::joinBlocks(common::headerBlocks(3), {
     {16, 4000}, // "   DATOS ESTRUCTURALES", then an empty line
     {18, 4010}, // span
     {19, 4020}, // transverse dimension
@@ -51,7 +41,7 @@ const common::LineBlocks reportBlocks = {
     {40, 4096}, // empty
     {41, 4097}, // empty
     {42, 4098}, // the signature
-};
+});
 
 // The shared header with three blank lines before the title (not four) and
 // the snow load of one column as it stands, in kgf, for the snow per m2.

@@ -28,17 +28,7 @@ const common::RowBlocks rowBlocks = {
 
 // The block that writes each report line, from the line given to the next
 // entry's.  The opening is block 3502; the hand-over follows at 4099.
-const common::LineBlocks reportBlocks = {
-    {1, 3510},  // three empty lines
-    {4, 3520},  // the title, then an empty line
-    {6, 3540},  // "   PROYECTO:"
-    {7, 3542},  // date and time
-    {8, 3550},  // empty
-    {9, 3560},  // "   VALORES DE DISEÑO", then an empty line
-    {11, 3570}, // snow load on one column
-    {12, 3575}, // snow weight
-    {13, 3580}, // snow height
-    {14, 3590}, // wind speed, then an empty line
+const common::LineBlocks reportBlocks = common::joinBlocks(common::headerBlocks(3), {
     {16, 4000}, // "   DATOS ESTRUCTURALES", then an empty line
     {18, 4010}, // span
     {19, 4020}, // transverse dimension
@@ -60,7 +50,7 @@ const common::LineBlocks reportBlocks = {
     {36, 4096}, // empty
     {37, 4097}, // empty
     {38, 4098}, // the signature
-};
+});
 
 } // namespace
 

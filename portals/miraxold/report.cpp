@@ -10,13 +10,12 @@ namespace miraxold {
 namespace {
 // The block that writes each line, by the first line of its run: a dialog
 // raised while a line is written names its block.
-const common::LineBlocks reportBlocks = {
-    {1, 3510},  {5, 3520},  {7, 3540},  {8, 3542},  {9, 3550},  {10, 3560}, {12, 3570}, {13, 3575},
-    {14, 3580}, {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4040}, {22, 4050}, {23, 4060},
+const common::LineBlocks reportBlocks = common::joinBlocks(common::headerBlocks(4), {
+    {17, 4000}, {19, 4010}, {20, 4020}, {21, 4040}, {22, 4050}, {23, 4060},
     {24, 4070}, {25, 4075}, {26, 4076}, {27, 4077}, {28, 4078}, {29, 4079}, {31, 4080}, {32, 4081},
     {33, 4082}, {34, 4083}, {35, 4084}, {36, 4085}, {37, 4086}, {38, 4087}, {39, 4088}, {40, 4090},
     {41, 4091}, {42, 4092}, {44, 4093}, {45, 4094}, {46, 4095}, {47, 4096}, {51, 4097}, {52, 4098},
-};
+});
 } // namespace
 
 using common::hundredthsItem;

@@ -17,14 +17,13 @@ using D = double;
 namespace {
 // The block that writes each line, by the first line of its run: a dialog
 // raised while a line is written names its block.
-const common::LineBlocks reportBlocks = {
-    {1, 3510},  {5, 3520},  {7, 3540},  {8, 3542},  {9, 3550},  {10, 3560}, {12, 3570}, {13, 3575},
-    {14, 3580}, {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4030}, {22, 4040}, {23, 4050},
+const common::LineBlocks reportBlocks = common::joinBlocks(common::headerBlocks(4), {
+    {17, 4000}, {19, 4010}, {20, 4020}, {21, 4030}, {22, 4040}, {23, 4050},
     {24, 4060}, {25, 4070}, {26, 4071}, {27, 4072}, {28, 4073}, {29, 4074}, {30, 4075}, {32, 4076},
     {33, 4077}, {34, 4078}, {35, 4079}, {36, 4080}, {37, 4081}, {38, 4082}, {39, 4083}, {40, 4084},
     {42, 4090}, {43, 4091}, {44, 4092}, {46, 4093}, {47, 4094}, {48, 4095}, {49, 4096}, {53, 4097},
     {54, 4098},
-};
+});
 } // namespace
 
 common::Report report(const Variables& v)

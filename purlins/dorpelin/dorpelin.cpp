@@ -46,13 +46,9 @@ common::ResultsScreen resultsScreen(const Dorpelin& v)
 }
 
 namespace {
-// The block of each report line.  Lines 1-23: the header and the
-// structural data; then the body that block 4051 chooses, where 4091 (4121)
-// writes the last total and the first of the four blank lines.
-const common::LineBlocks openingBlocks = {
-    {1, 3510}, {5, 3520}, {7, 3540}, {8, 3542}, {9, 3550}, {10, 3560}, {12, 3570}, {13, 3575}, {14, 3580},
-    {15, 3590}, {17, 4000}, {19, 4010}, {20, 4020}, {21, 4030}, {22, 4040}, {23, 4050},
-};
+// The block of each line of the two bodies, after the 23 lines of the
+// opening: 4091 (4121) writes the last total and the first of the four
+// blank lines.
 const common::LineBlocks roundBarBodyBlocks = {
     {24, 4060}, {25, 4070}, {26, 4080}, {27, 4081}, {28, 4082}, {29, 4084}, {30, 4086}, {31, 4087},
     {32, 4088}, {33, 4089}, {34, 4090}, {35, 4091}, {37, 4092}, {38, 4093}, {39, 4094}, {40, 4095},
@@ -74,10 +70,7 @@ common::Report report(const Dorpelin& v)
     });
     common::appendLines(r.lines, latticeLengthTotals(v));                                         // 4089-4091
     common::appendLines(r.lines, common::reportClosing(angles ? 45 : 44));                        // 4091-4095
-    r.lineBlocks = openingBlocks;
-    const common::LineBlocks& body = angles ? angleBodyBlocks : roundBarBodyBlocks;
-    r.lineBlocks.insert(r.lineBlocks.end(), body.begin(), body.end());
-    r.handOverBlock = angles ? 4130 : 4099; // each body ends with a hand-over of its own
+    numberLatticeReport(r, v, 4, roundBarBodyBlocks, angleBodyBlocks);
     return r;
 }
 

@@ -35,6 +35,18 @@ std::vector<ReportLine> latticeReportOpening(const LatticePurlinVariables& v, st
     return lines;
 }
 
+void numberLatticeReport(common::Report& report, const LatticePurlinVariables& v, int leadingBlankLines,
+                         const common::LineBlocks& roundBarBody, const common::LineBlocks& angleBody)
+{
+    const int n = leadingBlankLines;
+    const bool angles = v.TC == 2;
+    report.lineBlocks = common::joinBlocks(
+        common::headerBlocks(n),
+        {{n + 13, 4000}, {n + 15, 4010}, {n + 16, 4020}, {n + 17, 4030}, {n + 18, 4040}, {n + 19, 4050}});
+    report.lineBlocks = common::joinBlocks(report.lineBlocks, angles ? angleBody : roundBarBody);
+    report.handOverBlock = angles ? 4130 : 4099;
+}
+
 std::vector<ReportLine> latticeMemberLines(const LatticePurlinVariables& v)
 {
     std::vector<ReportLine> lines;

@@ -18,6 +18,14 @@ namespace purlins {
 std::vector<common::ReportLine> latticeReportOpening(const LatticePurlinVariables& v, std::string_view title,
                                                      int leadingBlankLines, std::string_view spacingText);
 
+// The blocks of a lattice purlin report's lines: the opening's (the header
+// after `leadingBlankLines` blank lines, then 4000-4050), then the body's
+// that block 4051 chooses by TC, `roundBarBody` or `angleBody`; each body
+// ends in a hand-over of its own, 4099 after the round bars, 4130 after the
+// angles.
+void numberLatticeReport(common::Report& report, const LatticePurlinVariables& v, int leadingBlankLines,
+                         const common::LineBlocks& roundBarBody, const common::LineBlocks& angleBody);
+
 // Blocks 4060-4086 (round bars) or 4100-4116 (angles, TC = 2): the top
 // chords and the bottom chord (diameters, or areas in cm2), the lattice's
 // diameter, NC purlins per span, the yield stress and the two allowable

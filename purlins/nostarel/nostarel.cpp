@@ -41,14 +41,10 @@ common::ResultsScreen resultsScreen(const Nostarel& v)
 }
 
 namespace {
-// The block of each report line: DORPELIN's steps, without the four blank
-// lines before the title.  In place of the total of purlins, 4088 writes
-// the blank line before the lengths; without the lengths, the angle body's
-// 4118-4124 write one blank line each.
-const common::LineBlocks openingBlocks = {
-    {1, 3520}, {3, 3540}, {4, 3542}, {5, 3550}, {6, 3560}, {8, 3570}, {9, 3575}, {10, 3580}, {11, 3590},
-    {13, 4000}, {15, 4010}, {16, 4020}, {17, 4030}, {18, 4040}, {19, 4050},
-};
+// The block of each line of the two bodies, after the 19 lines of the
+// opening, on DORPELIN's steps: in place of the total of purlins, 4088
+// writes the blank line before the lengths; without the lengths, the angle
+// body's 4118-4124 write one blank line each.
 const common::LineBlocks roundBarBodyBlocks = {
     {20, 4060}, {21, 4070}, {22, 4080}, {23, 4081}, {24, 4082}, {25, 4084}, {26, 4086}, {27, 4087},
     {28, 4088}, {29, 4089}, {30, 4090}, {31, 4091}, {33, 4092}, {34, 4093}, {35, 4094}, {36, 4095},
@@ -74,10 +70,7 @@ common::Report report(const Nostarel& v)
         common::appendLines(r.lines, latticeLengthTotals(v));
         common::appendLines(r.lines, common::reportClosing(37));
     }
-    r.lineBlocks = openingBlocks;
-    const common::LineBlocks& body = v.TC == 2 ? angleBodyBlocks : roundBarBodyBlocks;
-    r.lineBlocks.insert(r.lineBlocks.end(), body.begin(), body.end());
-    r.handOverBlock = v.TC == 2 ? 4130 : 4099; // DORPELIN's hand-over of each body
+    numberLatticeReport(r, v, 0, roundBarBodyBlocks, angleBodyBlocks);
     return r;
 }
 

@@ -34,17 +34,7 @@ namespace {
 // The block of each line: the header's as in every calculator, after six
 // blank lines; the body numbered in block order around 4081, which works
 // the deflection out again; the signature at 4087, where the report ends.
-const common::LineBlocks reportBlocks = {
-    {1, 3510},  // six blank lines
-    {7, 3520},  // title, blank
-    {9, 3540},  // project
-    {10, 3542}, // date and time
-    {11, 3550}, // blank
-    {12, 3560}, // "VALORES DE DISEÑO", blank
-    {14, 3570}, // snow load
-    {15, 3575}, // snow weight
-    {16, 3580}, // snow height
-    {17, 3590}, // wind speed, blank
+const common::LineBlocks reportBlocks = common::joinBlocks(common::headerBlocks(6), {
     {19, 4000}, // "DATOS ESTRUCTURALES", blank
     {21, 4010}, // span
     {22, 4020}, // profile
@@ -59,7 +49,7 @@ const common::LineBlocks reportBlocks = {
     {31, 4085},
     {32, 4086},
     {33, 4087}, // signature
-};
+});
 } // namespace
 
 common::Report report(const Zelmodir& v) {
